@@ -1,0 +1,166 @@
+#include "engine/Clip.h"
+
+#include "engine/Anchor.h"
+#include "engine/ContentError.h"
+#include "engine/Shapes.h"
+#include "engine/Stage.h"
+#include "engine/TextField.h"
+
+namespace tovila {
+namespace {
+
+using Kind = Element::Kind;
+
+std::shared_ptr<Node> shapeOf(const Element& element, double time) {
+  switch (element.kind) {
+    case Kind::Picture: return std::make_shared<Sprite>(element.picture, element.colour);
+    case Kind::Zone: return std::make_shared<Zone>(element.area);
+    case Kind::Box:
+      return std::make_shared<Box>(element.area, element.colour.value_or(kCream), element.radius);
+    case Kind::Text: {
+      auto field = std::make_shared<TextField>(element.area, element.text->style);
+      field->setValue(element.text->value);
+      return field;
+    }
+    case Kind::Place:
+    case Kind::InStep: return Clip::make(element.clip, element.clipTime(time));
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Node> nodeOf(const Element& element, double time) {
+  auto node = shapeOf(element, time);
+  node->name = element.name;
+  node->visible = element.visible;
+  node->input = element.input;
+  node->isMask = element.mask;
+  node->detail = element.detail;
+  node->filters = element.filters;
+  return node;
+}
+
+void pose(Node& node, const Element& element, double time, bool fresh) {
+  for (const Motion& motion : element.motions)
+    if (fresh || motion.track.moves()) node.*motion.property = motion.track.at(time);
+}
+
+}  // namespace
+
+Clip::Clip(std::shared_ptr<const ClipDefinition> definition)
+    : definition_(std::move(definition)),
+      slots_(definition_->elements.size()),
+      playing_(definition_->plays != Plays::No) {}
+
+std::shared_ptr<Clip> Clip::make(std::shared_ptr<const ClipDefinition> definition, double frame) {
+  auto clip = std::make_shared<Clip>(std::move(definition));
+  Nodes made;
+  clip->show(frame, made);
+  return clip;
+}
+
+int Clip::frameOf(std::string_view label) const {
+  for (const auto& [known, frame] : definition_->labels)
+    if (known == label) return frame;
+  throw ContentError(describe(), "has no label \"" + std::string(label) + '"');
+}
+
+std::string Clip::describe() const {
+  return definition_->place + (name.empty() ? "" : " (\"" + name + "\")") + " on frame " +
+         std::to_string(frame_);
+}
+
+void Clip::show(double time, Nodes& made) {
+  if (time == time_) return;
+  time_ = time;
+  frame_ = static_cast<int>(std::lround(time));
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Element& element = definition_->elements[i];
+    Slot& slot = slots_[i];
+    if (!element.on.contains(frame_)) {
+      if (slot.node && slot.node->parent() == this) slot.node->removeFromParent();
+      slot = {};
+      continue;
+    }
+    const bool fresh = !slot.node;
+    if (fresh) {
+      slot.node = nodeOf(element, time);
+      if (element.kind == Kind::InStep) {
+        slot.inStep = static_cast<Clip*>(slot.node.get());
+        slot.inStep->playing_ = slot.inStep->scriptDue_ = false;
+      }
+      adopt(slot.node, static_cast<int>(i));
+      made.push_back(slot.node);
+    } else if (slot.inStep) {
+      slot.inStep->show(element.clipTime(time), made);
+    }
+    pose(*slot.node, element, time, fresh);
+  }
+  followAnchors();
+}
+
+void Clip::jump(int frame, bool play) {
+  if (frame < 1 || frame > totalFrames())
+    throw ContentError(describe(), "has no frame " + std::to_string(frame));
+  playing_ = play;
+  if (frame == frame_) return;
+  const auto self = shared_from_this();
+  Nodes made;
+  show(frame, made);
+  scriptDue_ = true;
+  if (stage()) runScripts();
+  for (const auto& node : made) announceArrivalOf(*node);
+}
+
+void Clip::arrive() {
+  followAnchors();
+  if (scriptDue_) runScripts();
+}
+
+void Clip::advance() {
+  // A frame that was reached earlier in this tick has not been seen yet.
+  if (!playing_ || !stage() || jumpedOnTick_ == stage()->ticks()) return;
+  if (frame_ < totalFrames())
+    jump(frame_ + 1, true);
+  else if (definition_->plays == Plays::Loop)
+    jump(1, true);
+  else
+    playing_ = false;
+}
+
+void Clip::followAnchors() {
+  if (!definition_->anchored || !stage()) return;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Element& element = definition_->elements[i];
+    if (element.anchor && slots_[i].node) follow(*slots_[i].node, element, time_);
+  }
+}
+
+void Clip::runScripts() {
+  scriptDue_ = false;
+  jumpedOnTick_ = stage()->ticks();
+  const int frame = frame_;
+  for (const Script& script : definition_->scripts) {
+    if (!script.on.contains(frame)) continue;
+    for (const Command& command : script.commands) run(command);
+  }
+}
+
+void Clip::run(const Command& command) {
+  switch (command.verb) {
+    case Command::Verb::Stop: stop(); break;
+    case Command::Verb::Play: play(); break;
+    case Command::Verb::Goto: gotoAndPlay(static_cast<int>(command.value)); break;
+    case Command::Verb::Hide: child(command.words[1]).visible = false; break;
+    case Command::Verb::Set: child(command.words[1]).*command.property = command.value; break;
+    case Command::Verb::SetFrame:
+      clip(command.words[1]).gotoAndStop(static_cast<int>(command.value));
+      break;
+    case Command::Verb::Cue: {
+      Event cue{.type = event::kCue, .words = command.words};
+      bubble(cue);
+      break;
+    }
+  }
+}
+
+}  // namespace tovila

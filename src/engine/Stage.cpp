@@ -1,0 +1,74 @@
+#include "engine/Stage.h"
+
+#include "engine/Clip.h"
+
+namespace tovila {
+namespace {
+
+// The clips that a tick has work for.
+void collectLively(const Node& node, std::vector<Clip*>& clips) {
+  for (const auto& child : node.children()) {
+    auto* clip = dynamic_cast<Clip*>(child.get());
+    if (clip && (clip->playing() || clip->definition().anchored)) clips.push_back(clip);
+    collectLively(*child, clips);
+  }
+}
+
+}  // namespace
+
+Stage::Turn::~Turn() {
+  if (--stage_.turns_ > 0) return;
+  // A destructor may retire more.
+  while (!stage_.retired_.empty()) std::exchange(stage_.retired_, {}).clear();
+}
+
+Stage::Stage() {
+  name = "stage";
+  setStage(this);
+}
+
+Millis Stage::untilNextTick() const {
+  return Millis((ticks_ + 1) * 1000 / kFrameRate) - clock_.now();
+}
+
+void Stage::advance(Millis time) {
+  const Millis end = clock_.now() + time;
+  while (clock_.now() < end) {
+    const Turn turn(*this);
+    clock_.advanceTo(std::min(end, clock_.now() + untilNextTick()));
+    if (untilNextTick() <= 0ms) tick();
+  }
+}
+
+void Stage::tick() {
+  ++ticks_;
+  std::vector<Clip*> clips;
+  collectLively(*this, clips);
+  for (Clip* clip : clips) clip->advance();
+  tweens_.update();
+  transitions_.update();
+  dispatch(event::kTick);
+  for (Clip* clip : clips) clip->followAnchors();
+}
+
+bool Stage::pressKey(Key key) {
+  const Turn turn(*this);
+  Event event{.type = event::kKeyDown, .key = key};
+  dispatch(event);
+  return event.defaultPrevented;
+}
+
+void Stage::setActive(bool active) {
+  if (active == active_) return;
+  const Turn turn(*this);
+  if (!active) pointer_.release();
+  active_ = active;
+  dispatch(active ? event::kActivate : event::kDeactivate);
+}
+
+void Stage::exiting() {
+  const Turn turn(*this);
+  dispatch(event::kExiting);
+}
+
+}  // namespace tovila

@@ -1,0 +1,122 @@
+#include "engine/TextField.h"
+
+#include <pango/pangocairo.h>
+
+#include "engine/draw/Bitmap.h"
+
+namespace tovila {
+namespace {
+
+constexpr const char* kFamilies = "Quicksand,Noto Sans";
+
+// Without hinting a text measures the same at every window size.
+PangoLayout* newLayout(const std::string& language) {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  pango_context_set_language(
+      context, pango_language_from_string(language.empty() ? "en" : language.c_str()));
+  PangoLayout* layout = pango_layout_new(context);
+  g_object_unref(context);
+  return layout;
+}
+
+Rect toRect(const PangoRectangle& rect) {
+  return {pango_units_to_double(rect.x), pango_units_to_double(rect.y),
+          pango_units_to_double(rect.width), pango_units_to_double(rect.height)};
+}
+
+}  // namespace
+
+TextField::TextField(const Rect& box, TextStyle style) : box_(box), style_(std::move(style)) {}
+
+TextField::~TextField() { g_clear_object(&layout_); }
+
+void TextField::invalidate() {
+  g_clear_object(&layout_);
+  changeLook();
+}
+
+void TextField::setStyle(TextStyle style) {
+  if (style == style_) return;
+  style_ = std::move(style);
+  invalidate();
+}
+
+void TextField::write(std::string_view text, bool markup) {
+  if (text == value_ && markup == markup_) return;
+  gchar* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text));
+  value_ = valid;
+  g_free(valid);
+  markup_ = markup;
+  invalidate();
+}
+
+PangoLayout* TextField::layout() const {
+  if (layout_) return layout_;
+  layout_ = newLayout(style_.language);
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family_static(font, kFamilies);
+  pango_font_description_set_weight(font, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+  pango_font_description_set_absolute_size(font, std::max(style_.size, 1.0) * PANGO_SCALE);
+  pango_layout_set_font_description(layout_, font);
+  pango_font_description_free(font);
+
+  constexpr PangoAlignment kAligns[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+  pango_layout_set_alignment(layout_, kAligns[static_cast<int>(style_.align)]);
+  if (style_.wrap) {
+    pango_layout_set_width(layout_, pango_units_from_double(box_.width));
+    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+  }
+  (markup_ ? pango_layout_set_markup : pango_layout_set_text)(layout_, value_.c_str(), -1);
+  return layout_;
+}
+
+Rect TextField::lineExtents() const {
+  PangoRectangle lines;
+  pango_layout_get_extents(layout(), nullptr, &lines);
+  return toRect(lines);
+}
+
+double TextField::textWidth() const { return lineExtents().width; }
+
+double TextField::textHeight() const { return lineExtents().height; }
+
+int TextField::lineCount() const { return pango_layout_get_line_count(layout()); }
+
+int TextField::missingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout()); }
+
+Point TextField::textOrigin() const {
+  const Rect lines = lineExtents();
+  const double spare = style_.wrap ? 0 : box_.width - lines.width;
+  return {box_.x + spare * static_cast<int>(style_.align) / 2,
+          box_.y + (style_.middle ? (box_.height - lines.height) / 2 : 0)};
+}
+
+Rect TextField::inkBounds() const {
+  PangoRectangle ink;
+  pango_layout_get_extents(layout(), &ink, nullptr);
+  return Matrix::translation(textOrigin()).apply(toRect(ink)).grown(outlineWidth() / 2 + 1);
+}
+
+void TextField::paint(cairo_t* canvas) const {
+  const Point origin = textOrigin();
+  cairo_translate(canvas, origin.x, origin.y);
+  if (style_.outline) {
+    pango_cairo_layout_path(canvas, layout());
+    setSource(canvas, *style_.outline);
+    cairo_set_line_width(canvas, outlineWidth());
+    cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(canvas);
+  }
+  setSource(canvas, style_.colour);
+  pango_cairo_show_layout(canvas, layout());
+  cairo_new_path(canvas);
+}
+
+}  // namespace tovila

@@ -1,0 +1,73 @@
+// A text in a box, shaped and measured by Pango in the field's own units.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Node.h"
+
+using PangoLayout = struct _PangoLayout;
+
+namespace tovila {
+
+struct TextStyle {
+  enum class Align : unsigned char { Left, Centre, Right };
+
+  double size = 28;
+  bool bold = true;
+  Colour colour = kCocoa;
+  std::optional<Colour> outline{};
+  Align align = Align::Centre;
+  // Breaks lines at the box's width; otherwise only at line ends in the text.
+  bool wrap = false;
+  // Stands in the middle of the box's height; otherwise starts at its top.
+  bool middle = true;
+  // A tag such as "ja" or "zh-cn", which chooses between the fonts of a script.
+  std::string language{};
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+class TextField : public Node {
+ public:
+  explicit TextField(const Rect& box, TextStyle style = {});
+  ~TextField() override;
+
+  const Rect& box() const { return box_; }
+  const TextStyle& style() const { return style_; }
+  void setStyle(TextStyle style);
+  const std::string& value() const { return value_; }
+  // Bytes that are not UTF-8 show as the replacement character.
+  void setValue(std::string_view text) { write(text, false); }
+  // Takes Pango markup.
+  void setMarkup(std::string_view markup) { write(markup, true); }
+
+  // Of the widest line.
+  double textWidth() const;
+  double textHeight() const;
+  int lineCount() const;
+  // How many characters no font can show.
+  int missingGlyphs() const;
+  // The laid-out text, whose top left corner is at `textOrigin()`.
+  PangoLayout* layout() const;
+  Point textOrigin() const;
+
+  Rect shapeBounds() const override { return box_; }
+  bool paints() const override { return !value_.empty(); }
+  Rect inkBounds() const override;
+  void paint(cairo_t* canvas) const override;
+
+ private:
+  void write(std::string_view text, bool markup);
+  void invalidate();
+  Rect lineExtents() const;
+  double outlineWidth() const { return style_.outline ? style_.size / 4 : 0; }
+
+  Rect box_;
+  TextStyle style_;
+  std::string value_;
+  bool markup_ = false;
+  mutable PangoLayout* layout_ = nullptr;
+};
+
+}  // namespace tovila

@@ -1,0 +1,158 @@
+#include "engine/draw/DrawList.h"
+
+#include <unordered_map>
+
+#include "engine/Shapes.h"
+
+namespace tovila {
+namespace {
+
+constexpr double kLeastAlpha = 1.0 / 255;
+// How far a raster may be stretched or shrunk before another one is made.
+constexpr double kMostStretch = 1.12;
+constexpr double kMostShrink = 0.45;
+constexpr double kGrowthStep = 1.3;
+constexpr double kLargestRaster = 4096;
+
+bool paintsTheSame(const DrawStep& a, const DrawStep& b) {
+  return a.matrix == b.matrix && a.box == b.box && a.alpha == b.alpha && a.flash == b.flash &&
+         a.raster == b.raster && a.filters == b.filters && (a.mask == 0) == (b.mask == 0);
+}
+
+std::uint64_t identity(const DrawStep& step) {
+  return step.look * 2 + (step.kind == DrawStep::Kind::Layer ? 1 : 0);
+}
+
+void addMerged(std::vector<Rect>& rects, Rect added) {
+  if (added.empty()) return;
+  for (auto other = rects.begin(); other != rects.end();) {
+    if (other->grown(8).overlaps(added)) {
+      added = added.united(*other);
+      rects.erase(other);
+      other = rects.begin();
+    } else {
+      ++other;
+    }
+  }
+  rects.push_back(added);
+}
+
+}  // namespace
+
+RasterKey rasterKey(std::shared_ptr<const Picture> picture, std::optional<Colour> colour,
+                    const Matrix& view, double detail) {
+  const Rect size = view.apply(picture->roughBounds());
+  detail = std::min(detail, kLargestRaster / std::max(size.width, size.height));
+  detail = std::max(std::round(detail * 4096), 1.0) / 4096;
+  return {std::move(picture), colour, view.scaleX() * detail, view.scaleY() * detail};
+}
+
+DrawList::DrawList(const Node& root, const Matrix& view, const Rect& target, RasterCache& rasters)
+    : view_(view), target_(target), rasters_(&rasters) {
+  addContent(root, {view});
+}
+
+Rect DrawList::addNode(const Node& node, const State& outer) {
+  const State state{outer.matrix * node.toParent(), outer.detail * node.detail,
+                    outer.disguise * node.disguise.scale};
+  const bool seen = node.visible && node.alpha * node.disguise.alpha >= kLeastAlpha;
+  return seen && state.matrix.invertible() ? addContent(node, state) : Rect{};
+}
+
+Rect DrawList::addContent(const Node& node, const State& state) {
+  const double alpha = std::min(node.alpha * node.disguise.alpha, 1.0);
+  const Node* mask = node.mask();
+  const bool needsLayer = mask || node.filters || node.disguise.flash > 0;
+  const std::size_t start = steps_.size();
+  if (needsLayer || alpha < 1) steps_.emplace_back();
+  const std::size_t first = steps_.size();
+
+  Rect box = addShape(node, state);
+  for (const auto& child : node.children())
+    if (!child->isMask) box = box.united(addNode(*child, state));
+  if (first == start) return box;
+
+  const std::size_t content = steps_.size() - first;
+  if (!needsLayer && content == 1) {
+    // One thing alone fades without a layer.
+    steps_[start] = std::move(steps_.back());
+    steps_[start].alpha *= alpha;
+    steps_.pop_back();
+    return box;
+  }
+  if (mask) box = box.intersected(addNode(*mask, state));
+  if (box.empty()) {
+    steps_.resize(start);
+    return {};
+  }
+  if (node.filters && node.filters->glow)
+    box = wholePixels(box.grown(node.filters->glow->radius * state.matrix.scaleX()));
+
+  DrawStep& layer = steps_[start];
+  layer.kind = DrawStep::Kind::Layer;
+  layer.look = node.look();
+  layer.matrix = state.matrix;
+  layer.box = box.intersected(target_);
+  layer.alpha = alpha;
+  layer.flash = node.disguise.flash;
+  layer.filters = node.filters;
+  layer.content = content;
+  layer.mask = steps_.size() - first - content;
+  return layer.box;
+}
+
+Rect DrawList::addShape(const Node& node, const State& state) {
+  if (!node.paints()) return {};
+  DrawStep step;
+  step.box = wholePixels(state.matrix.apply(node.inkBounds())).grown(2).intersected(target_);
+  if (step.box.empty()) return {};
+  step.look = node.look();
+  step.matrix = state.matrix;
+  step.node = &node;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) aim(step, *sprite, state);
+  return steps_.emplace_back(std::move(step)).box;
+}
+
+void DrawList::aim(DrawStep& step, const Sprite& sprite, const State& state) {
+  const Matrix own = view_.inverse() * state.matrix;
+  const double scale = std::max(own.scaleX(), own.scaleY()) / state.disguise;
+  double detail = state.detail;
+  while (scale > detail * kMostStretch) detail *= kGrowthStep;
+  while (scale < detail * kMostShrink && detail > state.detail / 4) detail /= 2;
+  const RasterKey key = rasterKey(sprite.picture(), sprite.colour(), view_, detail);
+
+  step.kind = DrawStep::Kind::Sprite;
+  step.raster = rasters_->need(key);
+  Matrix& matrix = step.matrix;
+  matrix = matrix * Matrix::scaling(1 / key.scaleX, 1 / key.scaleY);
+  // A raster at its own size is copied pixel for pixel, which is both sharp and fast.
+  constexpr double kClose = 1e-3;
+  if (std::abs(std::abs(matrix.a) - 1) < kClose && std::abs(matrix.d - 1) < kClose &&
+      std::abs(matrix.b) + std::abs(matrix.c) < kClose)
+    matrix = {std::round(matrix.a), 0, 0, 1, std::round(matrix.tx), std::round(matrix.ty)};
+}
+
+std::vector<Rect> DrawList::changesSince(const DrawList& before) const {
+  std::unordered_map<std::uint64_t, const DrawStep*> old;
+  old.reserve(before.steps_.size());
+  for (const DrawStep& step : before.steps_) old[identity(step)] = &step;
+
+  std::vector<Rect> changes;
+  const DrawStep* frontmost = before.steps_.data();
+  const DrawStep* glowing = nullptr;  // the last layer whose halo follows its content
+  for (const DrawStep& step : steps_) {
+    if (step.filters && step.filters->glow) glowing = &step;
+    const auto match = old.extract(identity(step));
+    if (match && match.mapped() >= frontmost && paintsTheSame(step, *match.mapped())) {
+      frontmost = match.mapped();
+      continue;
+    }
+    if (match) addMerged(changes, match.mapped()->box);
+    addMerged(changes, glowing && &step <= glowing + glowing->content ? glowing->box : step.box);
+  }
+  for (const DrawStep& step : before.steps_)
+    if (old.contains(identity(step))) addMerged(changes, step.box);
+  return changes;
+}
+
+}  // namespace tovila

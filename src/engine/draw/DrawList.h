@@ -1,0 +1,65 @@
+// One frame as a flat list of things to paint. Comparing two lists tells what must be repainted.
+#pragma once
+
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/draw/RasterCache.h"
+
+namespace tovila {
+
+class Sprite;
+
+struct DrawStep {
+  enum class Kind : unsigned char {
+    Sprite,
+    Shape,
+    Layer,  // the next `content` steps are one picture, cut by the `mask` steps after them
+  };
+
+  Kind kind = Kind::Shape;
+  std::uint64_t look = 0;
+  Matrix matrix;  // from the node's units, or a sprite's raster pixels, to the target's pixels
+  Rect box;       // the pixels that it may touch
+  double alpha = 1;
+  double flash = 0;
+  const Node* node = nullptr;
+  std::shared_ptr<RasterCache::Entry> raster;
+  std::shared_ptr<const Filters> filters;
+  std::size_t content = 0;
+  std::size_t mask = 0;
+};
+
+class DrawList {
+ public:
+  DrawList() = default;
+  // `view` maps the root's own units to the pixels of `target`.
+  DrawList(const Node& root, const Matrix& view, const Rect& target, RasterCache& rasters);
+
+  const std::vector<DrawStep>& steps() const { return steps_; }
+  // Rectangles of whole pixels that do not overlap, outside which both lists paint the same.
+  std::vector<Rect> changesSince(const DrawList& before) const;
+
+ private:
+  struct State {
+    Matrix matrix;
+    double detail = 1;
+    double disguise = 1;  // how much of the matrix's scale is only a passing zoom
+  };
+
+  Rect addNode(const Node& node, const State& outer);
+  Rect addContent(const Node& node, const State& state);
+  Rect addShape(const Node& node, const State& state);
+  void aim(DrawStep& step, const Sprite& sprite, const State& state);
+
+  std::vector<DrawStep> steps_;
+  Matrix view_;
+  Rect target_;
+  RasterCache* rasters_ = nullptr;
+};
+
+// Scales that differ only by rounding share a raster.
+RasterKey rasterKey(std::shared_ptr<const Picture> picture, std::optional<Colour> colour,
+                    const Matrix& view, double detail);
+
+}  // namespace tovila

@@ -1,0 +1,11 @@
+// Paints a draw list with Cairo.
+#pragma once
+
+#include "engine/draw/DrawList.h"
+
+namespace tovila {
+
+// Repaints one rectangle of whole pixels, over a plain ground.
+void paint(const DrawList& list, const Bitmap& target, const Rect& area);
+
+}  // namespace tovila

@@ -1,0 +1,72 @@
+// Pictures as pixels. Rasterising is the slow part of drawing, so it is done once for each
+// picture, colour and scale, on several threads and where possible ahead of need.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/art/Picture.h"
+
+namespace tovila {
+
+struct RasterKey {
+  std::shared_ptr<const Picture> picture;
+  std::optional<Colour> colour;
+  double scaleX = 1;
+  double scaleY = 1;
+
+  auto operator<=>(const RasterKey&) const = default;
+};
+
+class RasterCache {
+ public:
+  class Entry {
+   public:
+    explicit Entry(RasterKey key) : key_(std::move(key)) {}
+    // Waits for the thread that is making the raster, or makes it.
+    const Raster& raster();
+
+   private:
+    friend RasterCache;
+
+    RasterKey key_;
+    std::once_flag made_;
+    Raster raster_;
+    std::size_t bytes_ = 0;
+    std::uint64_t lastWanted_ = 0;
+    bool urgent_ = false;
+  };
+
+  RasterCache();
+
+  // What has gone unused for longest is dropped to keep within this many bytes.
+  void setLimit(std::size_t bytes) { limit_ = bytes; }
+  std::size_t limit() const { return limit_; }
+  // For the frame being drawn.
+  std::shared_ptr<Entry> need(const RasterKey& key);
+  // For some later frame. Returns the raster's size in bytes.
+  std::size_t prepare(const RasterKey& key);
+  void endFrame();
+  void clear();
+
+ private:
+  std::shared_ptr<Entry>& entryFor(const RasterKey& key);
+  void enqueue(const std::shared_ptr<Entry>& entry);
+  void work(const std::stop_token& stop);
+
+  std::map<RasterKey, std::shared_ptr<Entry>> entries_;
+  std::size_t bytes_ = 0;
+  std::size_t limit_ = std::size_t{32} << 20;
+  std::uint64_t frame_ = 1;
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::deque<std::weak_ptr<Entry>> queue_;
+  std::vector<std::jthread> workers_;
+};
+
+}  // namespace tovila

@@ -1,0 +1,76 @@
+#include "engine/draw/Renderer.h"
+
+#include <set>
+#include <utility>
+
+#include "engine/draw/Painter.h"
+
+namespace tovila {
+namespace {
+
+// The cache holds as many pixels as this many screens.
+constexpr std::size_t kScreensCached = 9;
+
+Rect areaOf(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width(), 1.0 * bitmap.height()}; }
+
+// Walks a clip's definition and asks for its rasters until they would crowd the cache.
+class Preparation {
+ public:
+  Preparation(RasterCache& rasters, const Matrix& view) : rasters_(rasters), view_(view) {}
+
+  void add(const ClipDefinition& clip, double detail) {
+    if (!clips_.emplace(&clip, detail).second) return;
+    for (const Element& element : clip.elements) {
+      if (bytes_ > rasters_.limit() * 2 / 3) return;
+      if (element.clip) add(*element.clip, detail * element.detail);
+      if (!element.picture) continue;
+      const RasterKey key =
+          rasterKey(element.picture, element.colour, view_, detail * element.detail);
+      if (keys_.insert(key).second) bytes_ += rasters_.prepare(key);
+    }
+  }
+
+ private:
+  RasterCache& rasters_;
+  Matrix view_;
+  std::size_t bytes_ = 0;
+  std::set<std::pair<const ClipDefinition*, double>> clips_;
+  std::set<RasterKey> keys_;
+};
+
+}  // namespace
+
+void Renderer::setTarget(Bitmap target) {
+  target_ = std::move(target);
+  stale_ = true;
+  const Matrix view =
+      Matrix::scaling(1.0 * target_.width() / kStageWidth, 1.0 * target_.height() / kStageHeight);
+  if (std::exchange(view_, view) != view) rasters_.clear();
+  rasters_.setLimit(kScreensCached * target_.bytes());
+}
+
+std::vector<Rect> Renderer::draw(const Node& stage) {
+  if (target_.empty()) return {};
+  DrawList list(stage, view_, areaOf(target_), rasters_);
+  auto changes =
+      std::exchange(stale_, false) ? std::vector{areaOf(target_)} : list.changesSince(shown_);
+  for (const Rect& area : changes) paint(list, target_, area);
+  shown_ = std::move(list);
+  rasters_.endFrame();
+  return changes;
+}
+
+void Renderer::prepare(const ClipDefinition& clip) {
+  if (!target_.empty()) Preparation(rasters_, view_).add(clip, 1);
+}
+
+Bitmap Renderer::capture(const Node& node, const Rect& area, int width, int height) {
+  Bitmap bitmap(width, height);
+  const Matrix view = Matrix::scaling(width / area.width, height / area.height) *
+                      Matrix::translation({-area.x, -area.y});
+  paint(DrawList(node, view, areaOf(bitmap), rasters_), bitmap, areaOf(bitmap));
+  rasters_.endFrame();
+  return bitmap;
+}
+
+}  // namespace tovila

@@ -1,0 +1,36 @@
+#include "platform/Device.h"
+
+#include <cmath>
+
+#include "engine/ContentError.h"
+
+namespace tovila {
+
+Device::Device(const Settings& settings) {
+  const std::string& platform = settings.text("platform");
+  if (platform == "desktop") {
+    manufacturer = "Linux";
+  } else if (platform == "android") {
+    system = System::Android;
+    manufacturer = "Android Linux";
+  } else if (platform == "ios") {
+    system = System::Ios;
+    manufacturer = "iOS";
+  } else {
+    throw ContentError("settings.json", R"("platform" is not "desktop", "android" or "ios")");
+  }
+}
+
+double Device::diagonalInches() const {
+  return std::hypot(screenWidth, screenHeight) / dotsPerInch;
+}
+
+std::string languageOfLocale(const std::string& locale) {
+  std::string language = locale.substr(0, locale.find_first_of("_.@"));
+  if (language == "zh")
+    return locale.starts_with("zh_TW") || locale.starts_with("zh_HK") ? "zh-TW" : "zh-CN";
+  if (language == "nb" || language == "nn") return "no";
+  return language.size() == 2 ? language : "en";
+}
+
+}  // namespace tovila

@@ -1,0 +1,27 @@
+// The files that outlive a run.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovila {
+
+enum class Folder {
+  Storage,    // the game's own
+  Documents,  // shared with the publisher's other games
+  User,       // likewise
+};
+
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  virtual std::optional<std::string> read(Folder folder, const std::string& path) = 0;
+  // Makes the folders on the way. Whenever the run ends, the file holds either its old or its new
+  // content. A failure is logged.
+  virtual bool write(Folder folder, const std::string& path, std::string_view bytes) = 0;
+  virtual void remove(Folder folder, const std::string& path) = 0;
+};
+
+}  // namespace tovila

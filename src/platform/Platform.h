@@ -1,0 +1,28 @@
+// Everything outside the game, as one run sees it. The desktop and the tests each fill one in.
+#pragma once
+
+#include <functional>
+#include <random>
+
+#include "platform/Audio.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/Store.h"
+
+namespace tovila {
+
+struct Platform {
+  const Settings& settings;
+  const Device& device;
+  Log& log;
+  Audio& audio;
+  Files& files;
+  // Ends the run once the event in hand has been dealt with.
+  std::function<void()> exit;
+  std::mt19937 random;
+  Stores stores{files};
+};
+
+}  // namespace tovila

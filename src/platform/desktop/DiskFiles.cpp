@@ -1,0 +1,49 @@
+#include "platform/desktop/DiskFiles.h"
+
+#include <glib.h>
+
+namespace tovila {
+
+std::optional<std::string> writeWhole(const std::filesystem::path& file, std::string_view bytes) {
+  GError* error = nullptr;
+  if (g_file_set_contents(file.c_str(), bytes.empty() ? "" : bytes.data(), std::ssize(bytes),
+                          &error))
+    return std::nullopt;
+  std::string fault = error->message;
+  g_error_free(error);
+  return fault;
+}
+
+DiskFiles::DiskFiles(Log& log) : DiskFiles(log, g_get_user_data_dir()) {}
+
+std::filesystem::path DiskFiles::placeOf(Folder folder, const std::string& path) const {
+  constexpr const char* kFolders[] = {"tovila", "quindello/documents", "quindello/user"};
+  return root_ / kFolders[static_cast<int>(folder)] / path;
+}
+
+std::optional<std::string> DiskFiles::read(Folder folder, const std::string& path) {
+  gchar* content = nullptr;
+  gsize length = 0;
+  if (!g_file_get_contents(placeOf(folder, path).c_str(), &content, &length, nullptr))
+    return std::nullopt;
+  std::string bytes(content, length);
+  g_free(content);
+  return bytes;
+}
+
+bool DiskFiles::write(Folder folder, const std::string& path, std::string_view bytes) {
+  const auto file = placeOf(folder, path);
+  std::error_code reportedByTheWrite;
+  std::filesystem::create_directories(file.parent_path(), reportedByTheWrite);
+  const auto fault = writeWhole(file, bytes);
+  if (fault) log_.write("[Files] cannot write " + file.string() + ": " + *fault);
+  return !fault;
+}
+
+void DiskFiles::remove(Folder folder, const std::string& path) {
+  std::error_code error;
+  std::filesystem::remove(placeOf(folder, path), error);
+  if (error) log_.write("[Files] cannot remove " + path + ": " + error.message());
+}
+
+}  // namespace tovila

@@ -1,0 +1,30 @@
+// Files under the XDG data folder: the game's own in "tovila", the shared ones in "quindello".
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace tovila {
+
+// Writes beside the file and renames. Returns what went wrong, if anything did.
+std::optional<std::string> writeWhole(const std::filesystem::path& file, std::string_view bytes);
+
+class DiskFiles : public Files {
+ public:
+  explicit DiskFiles(Log& log);
+  DiskFiles(Log& log, std::filesystem::path root) : log_(log), root_(std::move(root)) {}
+
+  std::optional<std::string> read(Folder folder, const std::string& path) override;
+  bool write(Folder folder, const std::string& path, std::string_view bytes) override;
+  void remove(Folder folder, const std::string& path) override;
+
+ private:
+  std::filesystem::path placeOf(Folder folder, const std::string& path) const;
+
+  Log& log_;
+  std::filesystem::path root_;
+};
+
+}  // namespace tovila

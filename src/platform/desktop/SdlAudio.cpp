@@ -1,0 +1,85 @@
+#include "platform/desktop/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace tovila {
+
+SdlAudio::SdlAudio(std::filesystem::path dataFolder, Log& log)
+    : dataFolder_(std::move(dataFolder)), log_(log) {}
+
+SdlAudio::~SdlAudio() {
+  if (state_ != State::Open) return;
+  SdlAudio::stopAll();
+  effects_.clear();
+  track_.reset();
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+bool SdlAudio::open() {
+  if (state_ != State::Untried) return state_ == State::Open;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log_.write(std::string("[Audio] playing without sound: ") + Mix_GetError());
+    state_ = State::Unavailable;
+    return false;
+  }
+  Mix_AllocateChannels(static_cast<int>(channels_.size()));
+  state_ = State::Open;
+  return true;
+}
+
+int SdlAudio::level(double volume) const {
+  return static_cast<int>(volume * masterVolume_ * MIX_MAX_VOLUME);
+}
+
+SdlAudio::Playing* SdlAudio::startEffect(const Sound& sound) {
+  auto& chunk = effects_[sound.name];
+  if (!chunk)
+    chunk.reset(Mix_LoadWAV((dataFolder_ / soundFile(sound.name)).c_str()), Mix_FreeChunk);
+  const int channel = Mix_GroupAvailable(-1);
+  if (!chunk || channel < 0) return nullptr;
+  Mix_Volume(channel, level(sound.volume));
+  return Mix_PlayChannel(channel, chunk.get(), sound.plays - 1) < 0 ? nullptr
+                                                                    : &channels_.at(channel);
+}
+
+SdlAudio::Playing* SdlAudio::startMusic(const Sound& sound) {
+  track_.reset(Mix_LoadMUS((dataFolder_ / soundFile(sound.name)).c_str()), Mix_FreeMusic);
+  Mix_VolumeMusic(level(sound.volume));
+  return track_ && Mix_PlayMusic(track_.get(), sound.plays) == 0 ? &music_ : nullptr;
+}
+
+Voice SdlAudio::play(const Sound& sound) {
+  if (!open()) return 0;
+  Playing* playing = sound.music ? startMusic(sound) : startEffect(sound);
+  if (!playing) {
+    log_.write("[Audio] cannot play " + sound.name + ": " + Mix_GetError());
+    return 0;
+  }
+  *playing = {++lastVoice_, sound.volume};
+  return lastVoice_;
+}
+
+void SdlAudio::stop(Voice voice) {
+  if (voice == 0) return;
+  if (voice == music_.voice) Mix_HaltMusic();
+  for (int channel = 0; channel < std::ssize(channels_); ++channel)
+    if (channels_[channel].voice == voice) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::stopAll() {
+  if (state_ != State::Open) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+}
+
+void SdlAudio::setMasterVolume(double volume) {
+  masterVolume_ = volume;
+  if (state_ != State::Open) return;
+  Mix_VolumeMusic(level(music_.volume));
+  for (int channel = 0; channel < std::ssize(channels_); ++channel)
+    Mix_Volume(channel, level(channels_[channel].volume));
+}
+
+}  // namespace tovila

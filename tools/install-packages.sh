@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs whatever of packages.txt is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+for package in $(sed 's/#.*//' packages.txt); do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+done
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
