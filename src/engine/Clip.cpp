@@ -98,14 +98,26 @@ void Clip::show(double time, Nodes& made) {
   followAnchors();
 }
 
-void Clip::jump(int frame, bool play) {
+void Clip::stop() {
+  playing_ = false;
+  glideTo(frame_);
+}
+
+void Clip::glideTo(double time) {
+  const auto self = shared_from_this();
+  Nodes made;
+  show(time, made);
+  for (const auto& node : made) announceArrivalOf(*node);
+}
+
+void Clip::jump(int frame, bool play, double early) {
   if (frame < 1 || frame > totalFrames())
     throw ContentError(describe(), "has no frame " + std::to_string(frame));
   playing_ = play;
-  if (frame == frame_) return;
+  if (frame == frame_) return play ? void() : stop();
   const auto self = shared_from_this();
   Nodes made;
-  show(frame, made);
+  show(frame - early, made);
   scriptDue_ = true;
   if (stage()) runScripts();
   for (const auto& node : made) announceArrivalOf(*node);
@@ -119,12 +131,17 @@ void Clip::arrive() {
 void Clip::advance() {
   // A frame that was reached earlier in this tick has not been seen yet.
   if (!playing_ || !stage() || jumpedOnTick_ == stage()->ticks()) return;
-  if (frame_ < totalFrames())
-    jump(frame_ + 1, true);
+  // A slow clip glides through the times that round to its frame, a step each tick.
+  const double slow = definition_->slow;
+  const double next = std::round(time_ * slow + 1) / slow;
+  if (std::lround(next) == frame_)
+    glideTo(next);
+  else if (frame_ < totalFrames())
+    jump(frame_ + 1, true, frame_ + 1 - next);
   else if (definition_->plays == Plays::Loop)
     jump(1, true);
   else
-    playing_ = false;
+    stop();
 }
 
 void Clip::followAnchors() {

@@ -33,7 +33,7 @@ class Clip : public Node {
   // One frame on, and stop; never past the last.
   void nextFrame() { jump(std::min(frame_ + 1, totalFrames()), false); }
   void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void stop();
 
   // The stage calls these on every tick.
   void advance();
@@ -49,14 +49,15 @@ class Clip : public Node {
   using Nodes = std::vector<std::shared_ptr<Node>>;
 
   void arrive() override;
-  void jump(int frame, bool play);
+  void jump(int frame, bool play, double early = 0);
+  void glideTo(double time);
   void show(double time, Nodes& made);
   void runScripts();
   void run(const Command& command);
 
   std::shared_ptr<const ClipDefinition> definition_;
   std::vector<Slot> slots_;  // one for each element of the definition
-  double time_ = 0;          // between frames only in a clip that is stretched to fit another
+  double time_ = 0;          // between frames only in a clip that is slow, or stretched to fit
   int frame_ = 1;
   bool playing_ = false;
   bool scriptDue_ = true;

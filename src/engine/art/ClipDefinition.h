@@ -79,6 +79,7 @@ struct ClipDefinition {
   std::string place;  // file and line
   int frames = 1;
   Plays plays = Plays::No;
+  int slow = 1;  // the ticks that one frame lasts
   bool anchored = false;  // whether any element has an anchor
   std::vector<Element> elements;
   std::vector<std::pair<std::string, int>> labels;

@@ -34,12 +34,15 @@ Params bindParams(std::string_view declared, const Params& given, const std::str
   return params;
 }
 
-Plays readPlays(Attributes& attributes) {
-  return attributes.choice("plays", Plays::No, {{"once", Plays::Once}, {"loop", Plays::Loop}});
-}
-
-int readFrames(Attributes& attributes) {
-  return wholeNumber(attributes.take("frames").value_or("1"));
+// A clip that holds nothing yet.
+ClipDefinition readTiming(Attributes& attributes) {
+  ClipDefinition clip;
+  clip.frames = wholeNumber(attributes.take("frames").value_or("1"));
+  clip.plays = attributes.choice("plays", Plays::No, {{"once", Plays::Once}, {"loop", Plays::Loop}});
+  clip.slow = wholeNumber(attributes.take("slow").value_or("1"));
+  if (clip.frames < 1) throw Fault("a clip has at least one frame");
+  if (clip.slow < 1) throw Fault("a frame lasts at least one tick");
+  return clip;
 }
 
 // "3-6" counts; anything else is a list of words.
@@ -100,19 +103,15 @@ ClipReader::Definition ClipReader::readNamed(const std::string& name, const Para
   Attributes attributes(node, context.params);
   attributes.take("id");
   attributes.take("params");
-  const int frames = readFrames(attributes);
-  const Plays plays = readPlays(attributes);
+  ClipDefinition timing = readTiming(attributes);
   attributes.expectNoMore();
-  return built = readBody(node, frames, plays, context);
+  return built = readBody(node, std::move(timing), context);
 }
 
-ClipReader::Definition ClipReader::readBody(pugi::xml_node node, int frames, Plays plays,
+ClipReader::Definition ClipReader::readBody(pugi::xml_node node, ClipDefinition timing,
                                             const Context& context) {
-  if (frames < 1) throw Fault("a clip has at least one frame");
-  auto clip = std::make_shared<ClipDefinition>();
+  auto clip = std::make_shared<ClipDefinition>(std::move(timing));
   clip->place = context.file->placeOf(node);
-  clip->frames = frames;
-  clip->plays = plays;
   readChildren(node, context, *clip);
   clip->elements.shrink_to_fit();
   return clip;
@@ -185,7 +184,7 @@ Element ClipReader::readElement(pugi::xml_node node, Attributes& attributes, con
     element.text = std::make_shared<Element::Text>(readText(attributes));
   } else if (tag == "group") {
     element.kind = Kind::InStep;
-    element.clip = readBody(node, frames, Plays::No, context);
+    element.clip = readBody(node, {.frames = frames}, context);
     if (!element.clip->scripts.empty() || !element.clip->labels.empty())
       throw Fault("labels and scripts belong to the clip, not to a group");
   } else if (tag == "use") {
@@ -195,8 +194,7 @@ Element ClipReader::readElement(pugi::xml_node node, Attributes& attributes, con
     element.kind = Kind::Place;
     const int first = wholeNumber(attributes.take("frame").value_or("1"));
     if (tag == "clip") {
-      const int length = readFrames(attributes);
-      element.clip = readBody(node, length, readPlays(attributes), context);
+      element.clip = readBody(node, readTiming(attributes), context);
     } else {
       const std::string name = attributes.require("clip");
       element.clip = readNamed(name, attributes.takeRest(), context);

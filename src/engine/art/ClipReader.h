@@ -35,7 +35,7 @@ class ClipReader {
   const XmlFile& file(const std::string& name);
   std::pair<const XmlFile*, pugi::xml_node> locate(const std::string& name, const Context& user);
   Definition readNamed(const std::string& name, const Params& given, const Context& user);
-  Definition readBody(pugi::xml_node node, int frames, Plays plays, const Context& context);
+  Definition readBody(pugi::xml_node node, ClipDefinition timing, const Context& context);
   void readChildren(pugi::xml_node parent, const Context& context, ClipDefinition& clip);
   void readChild(pugi::xml_node node, const Context& context, ClipDefinition& clip);
   void readRepeat(pugi::xml_node node, const Params& lists, Context context, ClipDefinition& clip);
