@@ -1,0 +1,16 @@
+// UTF-8 texts as sequences of whole characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovila {
+
+// Bytes that are not UTF-8 become the replacement character.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view characters);
+// Split at each LF.
+std::vector<std::u32string> linesOf(std::u32string_view characters);
+
+}  // namespace tovila

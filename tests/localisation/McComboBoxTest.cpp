@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "LanguageRun.h"
+
+namespace tovila {
+namespace {
+
+struct McComboBoxTest : testing::Test, LanguageRun {
+  McComboBoxTest() {
+    host.moveTo({140, 676});
+    loc.mcComboBox().placeIn(host);
+  }
+
+  Clip& box() const { return host.clip("locBox/box"); }
+  Node& popUp() const { return box().child("popUp"); }
+  Rect area(const std::string& flag) const { return popUp().child(flag + "/msk").stageBounds(); }
+  void tick() { stage->advance(stage->untilNextTick()); }
+  void tap(Point at) {
+    stage->pointer().move(at);
+    stage->pointer().press();
+    tick();
+    stage->pointer().release();
+    tick();
+  }
+
+  Node& host = stage->addChild(std::make_shared<Node>());
+};
+
+TEST_F(McComboBoxTest, FadesInUnderThePointerAndOutAfterIt) {
+  const auto step = [&] {
+    tick();
+    return std::tuple(popUp().alpha, popUp().visible, box().currentFrame());
+  };
+  EXPECT_EQ(step(), std::tuple(0, false, 1));
+  stage->pointer().move(host.position());
+  EXPECT_EQ(step(), std::tuple(0.5, true, 2));
+  EXPECT_EQ(step(), std::tuple(1, true, 2));
+  for (double y = host.y; y > 60; y -= 2) {
+    stage->pointer().move({host.x, y});
+    ASSERT_EQ(step(), std::tuple(1, true, 2)) << "a gap at " << y;
+  }
+  stage->pointer().move({1200, 100});
+  EXPECT_EQ(step(), std::tuple(0.5, true, 2));
+  EXPECT_EQ(step(), std::tuple(0, true, 2));
+  EXPECT_EQ(step(), std::tuple(0, false, 1));
+}
+
+TEST_F(McComboBoxTest, TwoTapsOfASmallFingerReachEveryLanguage) {
+  for (const LocLanguage& language : loc.languages()) {
+    SCOPED_TRACE(language.iconLabel);
+    tap(host.position());
+    ASSERT_TRUE(popUp().visible);
+    const Rect button = area(language.iconLabel).intersected(kStageRect);
+    EXPECT_GE(button.height, 64);
+    EXPECT_GE(button.width, 200);
+    tap(button.centre());
+    EXPECT_EQ(loc.language(), &language);
+    EXPECT_FALSE(popUp().visible);
+    EXPECT_EQ(box().clip("flag").currentFrame(), box().clip("flag").frameOf(language.iconLabel));
+    EXPECT_EQ(box().text("txt").value(), inCase(language.longName, TextCase::Up));
+    EXPECT_EQ(box().text("txt").missingGlyphs(), 0);
+  }
+  EXPECT_FALSE(outside.log.contains("ERROR"));
+}
+
+TEST_F(McComboBoxTest, FillsThreeColumnsUpwards) {
+  EXPECT_EQ(popUp().child("en_us").position(), (Point{-66, -26}));
+  EXPECT_EQ(popUp().child("de").position(), (Point{122, -26}));
+  EXPECT_EQ(popUp().child("hi").position(), (Point{28, -266}));
+}
+
+TEST_F(McComboBoxTest, ALaterHostTakesItOverClosed) {
+  tap(host.position());
+  host.removeFromParent();
+  Node& later = stage->addChild(std::make_shared<Node>());
+  loc.mcComboBox().placeIn(later);
+  tick();
+  EXPECT_FALSE(later.child("locBox/box/popUp").visible);
+}
+
+}  // namespace
+}  // namespace tovila
