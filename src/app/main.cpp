@@ -1,1 +1,37 @@
-int main() {}
+#include <glib.h>
+
+#include <iostream>
+
+#include "app/Game.h"
+#include "platform/DataFolder.h"
+#include "platform/desktop/ConsoleLog.h"
+#include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/FrameLoop.h"
+#include "platform/desktop/SdlAudio.h"
+
+int main() try {
+  using namespace tovila;
+  const auto dataFolder = findDataFolder();
+  const Settings settings(dataFolder);
+  Window window("Tovila's Dessert Kitchen");
+  Device device(settings);
+  device.language = languageOfLocale(g_get_language_names()[0]);
+  window.describeScreen(device);
+  ConsoleLog log;
+  SdlAudio audio(dataFolder, log);
+  DiskFiles files(log);
+  Platform platform{.settings = settings,
+                    .device = device,
+                    .log = log,
+                    .audio = audio,
+                    .files = files,
+                    .exit = FrameLoop::requestExit,
+                    .random = std::mt19937(std::random_device()())};
+
+  Game game(platform, dataFolder, window.pixels());
+  FrameLoop(window, game.stage(), game.renderer()).run();
+  return 0;
+} catch (const std::exception& fault) {
+  std::cerr << "tovila: " << fault.what() << '\n';
+  return 1;
+}

@@ -34,6 +34,8 @@ class Stores {
  public:
   explicit Stores(Files& files) : files_(files) {}
 
+  // Forgets what was read, as the end of a run does.
+  void close() { open_.clear(); }
   Store& open(const std::string& name) {
     return open_.try_emplace(name, files_, name).first->second;
   }

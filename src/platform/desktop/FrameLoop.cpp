@@ -25,9 +25,7 @@ std::optional<Key> deviceKey(SDL_Keycode key) {
 }  // namespace
 
 FrameLoop::FrameLoop(Window& window, Stage& stage, Renderer& renderer)
-    : window_(window), stage_(stage), renderer_(renderer), pointer_(stage.pointer()) {
-  renderer_.setTarget(window_.pixels());
-}
+    : window_(window), stage_(stage), renderer_(renderer), pointer_(stage.pointer()) {}
 
 void FrameLoop::requestExit() {
   SDL_Event quit{};

@@ -34,7 +34,7 @@ class FrameLoop {
   PointerPacer pointer_;
   std::optional<std::int64_t> finger_;
   bool running_ = true;
-  bool exposed_ = false;
+  bool exposed_ = true;
   bool minimised_ = false;
 };
 

@@ -1,0 +1,23 @@
+#include "app/Game.h"
+
+#include "shell/ShellScreens.h"
+
+namespace tovila {
+namespace {
+
+ScreenTable allScreens() {
+  ScreenTable screens;
+  screens.merge(shellScreens());
+  return screens;
+}
+
+}  // namespace
+
+Game::Game(Platform& platform, const std::filesystem::path& dataFolder, const Bitmap& target)
+    : library_(dataFolder) {
+  if (!target.empty()) renderer_.setTarget(target);
+  library_.onLoad = [this](const ClipDefinition& clip) { renderer_.prepare(clip); };
+  root_ = std::make_unique<GameRoot>(platform, *stage_, library_, renderer_, allScreens());
+}
+
+}  // namespace tovila

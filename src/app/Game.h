@@ -1,0 +1,24 @@
+// One run of the whole game on a given platform. Whoever owns it feeds the stage and draws it.
+#pragma once
+
+#include "shell/GameRoot.h"
+
+namespace tovila {
+
+class Game {
+ public:
+  // With a `target`, pictures are got ready for it from the first screen on.
+  Game(Platform& platform, const std::filesystem::path& dataFolder, const Bitmap& target = {});
+
+  Stage& stage() const { return *stage_; }
+  Renderer& renderer() { return renderer_; }
+  GameRoot& root() const { return *root_; }
+
+ private:
+  Library library_;
+  Renderer renderer_;
+  std::shared_ptr<Stage> stage_ = std::make_shared<Stage>();
+  std::unique_ptr<GameRoot> root_;
+};
+
+}  // namespace tovila

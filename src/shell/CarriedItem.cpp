@@ -1,0 +1,82 @@
+#include "shell/CarriedItem.h"
+
+#include "shell/GameRoot.h"
+
+namespace tovila {
+namespace {
+
+// The idle frame, and the tools that trace and open doors.
+bool isPointerFrame(int frame) {
+  constexpr int kFrames[] = {CarriedItem::kIdleFrame, 27, 197, 353, 361, 399, 509, 589};
+  return std::ranges::count(kFrames, frame) > 0;
+}
+
+}  // namespace
+
+CarriedItem::CarriedItem(GameRoot& root)
+    : root_(root), dragMc(root.view().child("dragMc")), scope_(root.stage) {
+  scope_.listen(root.stage, event::kMove, [this](Event&) { mmove_Fun(); });
+}
+
+void CarriedItem::load(std::shared_ptr<Clip> pictures) {
+  unload();
+  clip_ = std::move(pictures);
+  clip_->name = "pictures";
+  dragMc.addChild(clip_);
+}
+
+void CarriedItem::unload() {
+  park();
+  dragMc.visible = true;
+  buttons_.clear();
+  if (clip_) clip_->removeFromParent();
+  clip_.reset();
+}
+
+void CarriedItem::giveWayTo(const std::vector<Node*>& buttons) {
+  buttons_ = {root_.view().child("snd_mc").weak_from_this(),
+              root_.view().child("snd_mc1").weak_from_this()};
+  for (Node* button : buttons) buttons_.push_back(button->weak_from_this());
+}
+
+Node& CarriedItem::hitMc() const {
+  Node* own = clip_ ? clip_->find("hitMc") : nullptr;
+  return own ? *own : dragMc.child("hitMc");
+}
+
+void CarriedItem::carry(int frame) {
+  Pointer& pointer = root_.stage.pointer();
+  setFrame(frame);
+  dragMc.visible = true;
+  pointer.startDrag(dragMc);
+  isPointerFrame(frame) ? pointer.showCursor() : pointer.hideCursor();
+}
+
+void CarriedItem::setFrame(int frame) {
+  if (frame == this->frame()) return;
+  clip_->gotoAndStop(frame);
+  if (idle())
+    root_.sounds.stop(Channel::watersoundChannel);
+  else
+    root_.trace("carry", std::to_string(frame));
+}
+
+void CarriedItem::park(double idleX) {
+  setFrame(kIdleFrame);
+  root_.stage.pointer().stopDrag();
+  root_.stage.pointer().showCursor();
+  dragMc.x = idleX;
+}
+
+void CarriedItem::mmove_Fun() {
+  if (buttons_.empty()) return;
+  const bool overButton = std::ranges::any_of(buttons_, [this](const auto& weak) {
+    const auto button = weak.lock();
+    return button && isOver(*button);
+  });
+  Pointer& pointer = root_.stage.pointer();
+  dragMc.visible = !overButton;
+  overButton || isPointerFrame(frame()) ? pointer.showCursor() : pointer.hideCursor();
+}
+
+}  // namespace tovila

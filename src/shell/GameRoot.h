@@ -1,0 +1,75 @@
+// What outlives a screen: the services, the sound, the player's progress, the clips that all
+// screens share, and the way from one screen to the next.
+#pragma once
+
+#include "engine/Stage.h"
+#include "engine/art/Library.h"
+#include "engine/draw/Renderer.h"
+#include "platform/Platform.h"
+#include "shell/CarriedItem.h"
+#include "shell/HoverGrowth.h"
+#include "shell/Progress.h"
+#include "shell/Screen.h"
+#include "shell/SoundBank.h"
+#include "shell/SoundToggles.h"
+
+namespace tovila {
+
+class GameRoot {
+ public:
+  static constexpr const char* kPreloader = "preloader";
+
+  GameRoot(Platform& platform, Stage& stage, Library& library, Renderer& renderer,
+           ScreenTable screens);
+  ~GameRoot();
+  GameRoot(const GameRoot&) = delete;
+  GameRoot& operator=(const GameRoot&) = delete;
+
+  // Holds the screen and the shared clips. Overlays stand in front of it, on the stage itself.
+  Clip& view() const { return view_; }
+  Screen& screen() const { return *screen_; }
+  const std::string& currentLabel() const { return label_; }
+  // Counts the entries into screens.
+  int visit() const { return visit_; }
+  // Leaves the screen and enters another. A jump to the label that is shown does nothing.
+  void gotoAndStop(const std::string& label);
+
+  void playWipe() const { view_.clip("maskanim").gotoAndPlay(2); }
+  void playStars() const { view_.clip("starMc").gotoAndPlay(2); }
+  // Mutes or restores all sound round what comes from outside; never during the preloader.
+  void activateSound(bool activate);
+  void itemOverFun(Node& button, double growth = 0.03);
+  void btnLinkHandler(Event& click);
+
+  // Tells a watcher, if there is one, what the game does: "screen", "stage", "step" or "carry".
+  void trace(std::string_view kind, std::string_view value) const;
+  std::function<void(std::string_view kind, std::string_view value)> watcher;
+
+  Platform& platform;
+  Stage& stage;
+  Library& library;
+  Renderer& renderer;
+
+ private:
+  Clip& view_;
+
+ public:
+  SoundBank sounds{platform.audio};
+  CarriedItem dragMc{*this};
+  Progress progress;
+  // The preloader or an advert, not the player, is why the game may lose the focus.
+  bool preloaderActive = true;
+  // So is a screen of the second ad network, or a store page.
+  bool chartBoostInterstitial = false;
+
+ private:
+  SoundToggles toggles_{*this};
+  HoverGrowth hover_{stage};
+  ScreenTable screens_;
+  std::shared_ptr<Screen> screen_;
+  std::string label_;
+  int visit_ = 0;
+  Scope scope_{stage};
+};
+
+}  // namespace tovila

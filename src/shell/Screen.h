@@ -1,0 +1,63 @@
+// One visit to one screen. It is made on entry and gone on exit, and with it go its clips, its
+// listeners and every step that is still pending, so nothing needs to check where the game is.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/Scope.h"
+#include "engine/Transitions.h"
+#include "engine/art/Library.h"
+#include "shell/SoundBank.h"
+
+namespace tovila {
+
+class GameRoot;
+
+class Screen {
+ public:
+  // `clip` is the screen's art, as "shell/title:screen".
+  Screen(GameRoot& root, const std::string& clip, const Params& params = {});
+  virtual ~Screen() = default;
+
+  Clip& view() const { return *view_; }
+
+  // Runs once the view is on the stage. It may leave the screen at once.
+  virtual void enter() = 0;
+  // Runs the step that a clip's "call" cue names.
+  virtual void call(const std::string& step);
+  // Only `GameRoot` calls this.
+  void leave();
+
+ protected:
+  // Makes a button: one target with a hand cursor, that grows and sounds under the pointer.
+  Node& arm(Node& button);
+  Node& arm(std::string_view path) { return arm(view_->child(path)); }
+  Node& armMoreGames(std::string_view path);
+  // Listens to a pointer event anywhere in the game, though not on the overlays in front of it.
+  void onPointer(std::string_view type, Handler handler);
+
+  void sound(Effect effect) const;
+  // The screens' usual tween: one second, on a strong ease-out.
+  void slide(Node& node, double x, Millis delay = {});
+  Transitions& transitions() const;
+  // What every menu button does.
+  void menuExit();
+
+  GameRoot& root;
+  Scope scope;
+
+ private:
+  std::shared_ptr<Clip> view_;
+};
+
+// How to make the screen of each label.
+using ScreenTable = std::map<std::string, std::function<std::shared_ptr<Screen>(GameRoot&)>>;
+
+// A row of the table: makes a `Kind` from the root and these arguments.
+template <class Kind, class... Arguments>
+ScreenTable::mapped_type screenOf(Arguments... arguments) {
+  return [=](GameRoot& root) { return std::make_shared<Kind>(root, arguments...); };
+}
+
+}  // namespace tovila

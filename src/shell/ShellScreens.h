@@ -1,0 +1,10 @@
+// The screens round the recipes.
+#pragma once
+
+#include "shell/Screen.h"
+
+namespace tovila {
+
+ScreenTable shellScreens();
+
+}  // namespace tovila

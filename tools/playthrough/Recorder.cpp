@@ -1,0 +1,131 @@
+#include "playthrough/Recorder.h"
+
+#include <cairo.h>
+#include <sys/resource.h>
+
+#include <iomanip>
+#include <sstream>
+#include <utility>
+
+namespace tovila {
+namespace {
+
+constexpr int kShortestAnimation = 6;
+
+double millisOf(std::chrono::duration<double, std::milli> time) { return time.count(); }
+
+double percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+double blitMillis() {
+  const Bitmap from(kStageWidth, kStageHeight), to(kStageWidth, kStageHeight);
+  cairo_paint(from.canvas().get());
+  std::vector<double> times;
+  for (int i = 0; i < 101; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    const Canvas canvas = to.canvas();
+    cairo_set_operator(canvas.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(canvas.get(), from.surface(), 0, 0);
+    cairo_paint(canvas.get());
+    times.push_back(millisOf(std::chrono::steady_clock::now() - start));
+  }
+  return percentile(times, 0.5);
+}
+
+int nextStop(const Clip& clip) {
+  int stop = clip.totalFrames();
+  for (const Script& script : clip.definition().scripts) {
+    if (script.on.first() >= clip.currentFrame() &&
+        std::ranges::count(script.commands, Command::Verb::Stop, &Command::verb) > 0)
+      stop = std::min(stop, script.on.first());
+  }
+  return stop;
+}
+
+}  // namespace
+
+Recorder::Recorder(Options options, Headless& outside) : options_(std::move(options)) {
+  if (options_.bench || !options_.shots.empty()) target_ = Bitmap(options_.width, options_.height);
+  if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
+  if (!options_.trace.empty()) {
+    trace_.open(options_.trace);
+    if (!trace_) throw std::runtime_error("cannot write " + options_.trace);
+  }
+  outside.log.onWrite = [this](std::string_view line) { write("log", line); };
+  outside.audio.onPlay = [this](const Sound& sound) { write("sound", sound.name); };
+}
+
+void Recorder::watch(Game* game) {
+  game_ = game;
+  if (!game) return;
+  game->root().watcher = [this](std::string_view kind, std::string_view value) {
+    if (kind != "carry") lastStep_ = value;
+    events_[std::string(kind)].emplace_back(value);
+    write(kind, value);
+  };
+}
+
+void Recorder::write(std::string_view kind, std::string_view value) {
+  if (!trace_.is_open()) return;
+  trace_ << (game_ ? game_->stage().clock().now().count() : 0) << ' ' << kind << ' ' << value
+         << '\n';
+}
+
+void Recorder::pointer(std::string_view kind, Point at) {
+  write(kind, std::to_string(std::lround(at.x)) + ' ' + std::to_string(std::lround(at.y)));
+}
+
+void Recorder::measure(const Action& work, bool endsFrame) {
+  const auto start = Stopwatch::now();
+  work();
+  if (endsFrame && options_.bench) game_->renderer().draw(game_->stage());
+  frameTime_ += Stopwatch::now() - start;
+  if (!endsFrame) return;
+  if (options_.bench) frameTimes_.push_back(millisOf(std::exchange(frameTime_, {})));
+  if (!options_.shots.empty()) shootAnimations(game_->root().screen().view());
+}
+
+void Recorder::shootAnimations(const Node& node) {
+  if (!node.visible) return;
+  for (const auto& child : node.children()) shootAnimations(*child);
+  const auto* clip = dynamic_cast<const Clip*>(&node);
+  if (!clip) return;
+  if (!clip->playing() || clip->definition().plays == Plays::Loop) {
+    middles_.erase(clip->look());
+    return;
+  }
+  const int length = nextStop(*clip) - clip->currentFrame();
+  const int middle = length < kShortestAnimation ? 0 : clip->currentFrame() + length / 2;
+  if (middles_.try_emplace(clip->look(), middle).first->second == clip->currentFrame() &&
+      game_->stage().clock().now() - lastShot_ > 200ms)
+    shot(lastStep_ + "-playing");
+}
+
+void Recorder::shot(std::string_view name) {
+  if (options_.shots.empty()) return;
+  lastShot_ = game_->stage().clock().now();
+  std::ostringstream file;
+  file << std::setw(4) << std::setfill('0') << ++shots_ << '-' << game_->root().currentLabel()
+       << '-' << name << ".png";
+  std::string flat = file.str();
+  std::ranges::replace(flat, '/', '-');
+  game_->renderer().draw(game_->stage());
+  if (!target_.savePng(options_.shots + '/' + flat))
+    throw std::runtime_error("cannot write " + flat);
+}
+
+std::string Recorder::benchLine() const {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::ostringstream line;
+  line << std::fixed << std::setprecision(3) << "blit_ms=" << blitMillis()
+       << " p50_ms=" << percentile(frameTimes_, 0.5) << " p99_ms=" << percentile(frameTimes_, 0.99)
+       << " max_ms=" << percentile(frameTimes_, 1) << std::setprecision(1)
+       << " peak_mib=" << static_cast<double>(usage.ru_maxrss) / 1024;
+  return line.str();
+}
+
+}  // namespace tovila
