@@ -33,7 +33,7 @@ void answerCue(GameRoot& root, const Event& cue) {
   const std::string argument = cue.words.size() > 1 ? cue.words[1] : "";
   // The screen has answered these.
   if (verb == "call") return;
-  if (verb == "label" && cue.words.size() == 5) return;
+  if (verb == "label") return root.LOC.writeLabel(cue);
   if (answerSound(root.sounds, verb, argument)) return;
   throw ContentError(cue.target->describe(), "unknown cue \"" + verb + ' ' + argument + '"');
 }

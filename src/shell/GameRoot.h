@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "engine/art/Library.h"
 #include "engine/draw/Renderer.h"
+#include "localisation/TranslateClass.h"
 #include "platform/Platform.h"
 #include "shell/CarriedItem.h"
 #include "shell/HoverGrowth.h"
@@ -49,6 +50,7 @@ class GameRoot {
   Stage& stage;
   Library& library;
   Renderer& renderer;
+  TranslateClass LOC{platform, library, stage};
 
  private:
   Clip& view_;
