@@ -1,6 +1,9 @@
 // One run of the whole game on a given platform. Whoever owns it feeds the stage and draws it.
 #pragma once
 
+#include "platform/standins/HouseAdNetwork.h"
+#include "platform/standins/HouseAdverts.h"
+#include "platform/standins/HouseRater.h"
 #include "shell/GameRoot.h"
 
 namespace tovila {
@@ -18,7 +21,11 @@ class Game {
   Library library_;
   Renderer renderer_;
   std::shared_ptr<Stage> stage_ = std::make_shared<Stage>();
+  HouseAdverts adverts_;
+  HouseAdNetwork adNetwork_{*stage_, library_};
+  HouseRater rater_;
   std::unique_ptr<GameRoot> root_;
+  Scope scope_{*stage_};
 };
 
 }  // namespace tovila

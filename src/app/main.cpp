@@ -5,7 +5,9 @@
 #include "app/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/desktop/ConsoleLog.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/GioNetwork.h"
 #include "platform/desktop/FrameLoop.h"
 #include "platform/desktop/SdlAudio.h"
 
@@ -20,11 +22,16 @@ int main() try {
   ConsoleLog log;
   SdlAudio audio(dataFolder, log);
   DiskFiles files(log);
+  CurlHttp http(settings.text("caFile"));
+  GioNetwork network(log);
   Platform platform{.settings = settings,
                     .device = device,
                     .log = log,
                     .audio = audio,
                     .files = files,
+.http = http,
+.network = network,
+.date = std::chrono::system_clock::now,
                     .exit = FrameLoop::requestExit,
                     .random = std::mt19937(std::random_device()())};
 

@@ -6,14 +6,20 @@
 namespace tovila {
 
 GameRoot::GameRoot(Platform& platform, Stage& stage, Library& library, Renderer& renderer,
-                   ScreenTable screens)
+                   const AdvertProviders& providers, ScreenTable screens)
     : platform(platform),
       stage(stage),
       library(library),
       renderer(renderer),
       view_(stage.addChild(library.make("shell/root:root"))),
+adMob(stage, library, platform, providers.extension, sharedByAdverts_, AdvertOptions::from(platform.settings)),
+chartBoost(*this, providers.network),
       screens_(std::move(screens)) {
   scope_.listen(stage, event::kCue, [this](Event& cue) { answerCue(*this, cue); });
+  if (adMob.isSupported()) {
+    rateBox.emplace(stage, platform, providers.rater);
+    if (isIos(platform.device)) rateBox->enableInlineStoreView();
+  }
   gotoAndStop(kPreloader);
 }
 

@@ -6,7 +6,12 @@
 #include "engine/art/Library.h"
 #include "engine/draw/Renderer.h"
 #include "localisation/TranslateClass.h"
+#include "platform/AdvertProviders.h"
 #include "platform/Platform.h"
+#include "services/adverts/AdMobAsV3.h"
+#include "services/adverts/PrivacyPolicy.h"
+#include "services/adverts/RateBoxExample.h"
+#include "shell/AdNetworkLink.h"
 #include "shell/CarriedItem.h"
 #include "shell/HoverGrowth.h"
 #include "shell/Progress.h"
@@ -21,7 +26,7 @@ class GameRoot {
   static constexpr const char* kPreloader = "preloader";
 
   GameRoot(Platform& platform, Stage& stage, Library& library, Renderer& renderer,
-           ScreenTable screens);
+           const AdvertProviders& providers, ScreenTable screens);
   ~GameRoot();
   GameRoot(const GameRoot&) = delete;
   GameRoot& operator=(const GameRoot&) = delete;
@@ -54,6 +59,7 @@ class GameRoot {
 
  private:
   Clip& view_;
+  AdMobAsV3::Shared sharedByAdverts_;
 
  public:
   SoundBank sounds{platform.audio};
@@ -63,6 +69,11 @@ class GameRoot {
   bool preloaderActive = true;
   // So is a screen of the second ad network, or a store page.
   bool chartBoostInterstitial = false;
+  AdMobAsV3 adMob;
+  // Only where adverts are supported.
+  std::optional<RateBoxExample> rateBox;
+  AdNetworkLink chartBoost;
+  PrivacyPolicy privacyPolicy{stage, library, platform};
 
  private:
   SoundToggles toggles_{*this};

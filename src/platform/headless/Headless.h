@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/headless/MemoryNetwork.h"
 
 namespace tovila {
 
@@ -47,22 +48,19 @@ class MemoryFiles : public Files {
 };
 
 struct Headless {
-  // `changes` are laid over the game's own settings.
-  explicit Headless(const std::map<std::string, std::string>& changes = {});
+  // `changes` are laid over the game's own settings; `realHttp` is used in place of `http`.
+  explicit Headless(const std::map<std::string, std::string>& changes = {}, Http* realHttp = nullptr);
 
   Settings settings;
   Device device{settings};
   MemoryLog log;
   MemoryAudio audio;
   MemoryFiles files;
+  MemoryHttp http;
+  MemoryNetwork network;
+  std::chrono::system_clock::time_point date = std::chrono::sys_days(std::chrono::year(2024) / 6 / 1);
   bool exited = false;
-  Platform platform{.settings = settings,
-                    .device = device,
-                    .log = log,
-                    .audio = audio,
-                    .files = files,
-                    .exit = [this] { exited = true; },
-                    .random = std::mt19937(1)};
+  Platform platform;
 };
 
 }  // namespace tovila

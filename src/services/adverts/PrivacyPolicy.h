@@ -1,0 +1,50 @@
+// The window that shows the publisher's privacy policy. It downloads the page when it is made and
+// keeps the last good one in a file; with nothing to show it asks for a connection and tries again
+// a few times.
+#pragma once
+
+#include "engine/Scope.h"
+#include "engine/Stage.h"
+#include "engine/art/Library.h"
+#include "platform/Platform.h"
+#include "services/adverts/HtmlText.h"
+
+namespace tovila {
+
+class PrivacyPolicy {
+ public:
+  static constexpr std::string_view kPleaseConnect =
+      "No Internet connexion detected. Please first connect to Internet to read our Privacy Policy.";
+
+  PrivacyPolicy(Stage& stage, Library& library, Platform& platform);
+
+  // In front of everything on the stage.
+  void show();
+  void hide();
+
+ private:
+  void download();
+  void retry();
+  // False, changing nothing, for a text that is no page.
+  bool putIn(const std::string& html);
+  void layOut();
+  void press(Event& event);
+  void drag();
+  void scrollTo(double y);
+
+  Stage& stage_;
+  Library& library_;
+  Platform& platform_;
+  std::vector<Paragraph> page_;  // empty while there is none
+  std::shared_ptr<Clip> window_;  // null until it is first shown
+  double txtYs_ = 0;  // where the text starts
+  double txtYm_ = 0;  // and how far it can be dragged
+  bool press_ = false;
+  int lastMouseY_ = 0;
+  int callDelay_;
+  int callCount_ = 0;
+  HttpClient http_;
+  Scope scope_{stage_};
+};
+
+}  // namespace tovila
