@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "pages/shopping/ShoppingScreens.h"
 #include "shell/ShellScreens.h"
 
 namespace tovila {
@@ -8,6 +9,7 @@ namespace {
 ScreenTable allScreens() {
   ScreenTable screens;
   screens.merge(shellScreens());
+  screens.merge(shoppingScreens());
   return screens;
 }
 

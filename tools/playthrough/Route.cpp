@@ -1,5 +1,7 @@
 #include "playthrough/Route.h"
 
+#include "playthrough/screens/Shops.h"
+
 namespace tovila {
 namespace {
 
@@ -11,6 +13,7 @@ constexpr const char* kLastScreens[] = {"finalPage1", "finalPage", "finalPage2",
 
 ScreenPlayers allPlayers() {
   ScreenPlayers players;
+  players.merge(shopPlayers());
   return players;
 }
 

@@ -1,0 +1,41 @@
+// The grocery: the goods of a list go into the basket in any order, and the shopkeeper praises.
+#pragma once
+
+#include "pages/shopping/ShoppingPage.h"
+
+namespace tovila {
+
+struct ListShop {
+  Shop shop;
+  std::string list, cupboard, wrongAnim;
+  double basketY;
+  // Whether the menu and more-games buttons come in only with the basket.
+  bool lateButtons = false;
+};
+
+class ListShopping : public ShoppingPage {
+ public:
+  ListShopping(GameRoot& root, const ListShop& table);
+
+ private:
+  void open() override;
+  void bringBasket();
+  void greet();
+  void showList();
+
+  void press(Node& target) override;
+  void take(Clip& good) override;
+  void buy(Clip& good, int number) override;
+  void refuse() override;
+  void miss() override;
+  void check(int bought) override;
+  void finish() override;
+
+  Clip& list_;
+  Clip& cupboard_;
+  Clip& wrongAnim_;
+  const double basketY_;
+  std::vector<Node*> lateButtons_;
+};
+
+}  // namespace tovila

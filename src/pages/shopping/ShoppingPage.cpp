@@ -1,0 +1,111 @@
+#include "pages/shopping/ShoppingPage.h"
+
+#include "shell/GameRoot.h"
+
+namespace tovila {
+namespace {
+
+constexpr Millis kCheckDelay = 600ms;
+constexpr Millis kFarewell = 3s;
+
+// Counted from 1, or 0 if it is not there.
+template <class Values, class Value>
+int numberIn(const Values& values, const Value& value) {
+  const auto found = std::ranges::find(values, value);
+  return found == values.end() ? 0 : static_cast<int>(found - values.begin()) + 1;
+}
+
+}  // namespace
+
+ShoppingPage::ShoppingPage(GameRoot& root, Shop table, double parkX)
+    : Screen(root, table.clip),
+      shop(std::move(table)),
+      guide(view().clip(shop.guide)),
+      bubble(view().clip(shop.bubble)),
+      finalBubble(view().clip(shop.finalBubble)),
+      container(view().clip(shop.container)),
+      parkX_(parkX) {
+  for (const GoodsGroup& group : shop.shelves)
+    for (int member = 1; member <= group.count; ++member)
+      goods_.push_back(&view().clip(group.prefix + std::to_string(member)));
+}
+
+void ShoppingPage::enter() {
+  root.playWipe();
+  // The art names each good once, so the carried pictures come with the shop's own clip.
+  root.dragMc.load(std::static_pointer_cast<Clip>(view().clip("carried").shared_from_this()));
+  finalBubble.visible = false;
+  open();
+  onPointer(event::kDown, [this](Event& down) { press(*down.target); });
+  onPointer(event::kUp, [this](Event&) { release(); });
+  armMoreGames(shop.moreGames);
+  arm(shop.menuButton);
+}
+
+void ShoppingPage::press(Node& target) {
+  if (target.name == shop.menuButton) return menuExit();
+  const int number = numberIn(goods_, &target);
+  if (number == 0) return;
+  root.dragMc.carry(shop.firstDragFrame + number - 1);
+  take(*goods_[number - 1]);
+}
+
+void ShoppingPage::take(Clip& good) {
+  sound(Effect::rollsound1);
+  good.gotoAndStop(kTaken);
+}
+
+void ShoppingPage::putBack(Clip& good) {
+  good.gotoAndStop(kOnShelf);
+  good.visible = true;
+}
+
+void ShoppingPage::release() {
+  if (root.dragMc.idle()) return;
+  Clip& good = *goods_.at(root.dragMc.frame() - shop.firstDragFrame);
+  const bool onContainer = root.dragMc.isOver(container.child("hitMc"));
+  root.dragMc.park(parkX_);
+
+  const int number = numberIn(shop.wanted, good.name);
+  if (onContainer && number > 0 && accepts(number)) {
+    sound(Effect::winnersound);
+    buy(good, number);
+    scope.after(kCheckDelay, [this] { count(); });
+    return;
+  }
+  putBack(good);
+  if (!onContainer) return miss();
+  sound(Effect::wrongsound);
+  refuse();
+}
+
+void ShoppingPage::refuse() { container.clip("wrongAnim").gotoAndPlay(2); }
+
+void ShoppingPage::count() {
+  if (++purchaseCount_ < std::ssize(shop.wanted)) return check(purchaseCount_);
+  finish();
+  scope.after(kFarewell, [this] { root.gotoAndStop(shop.kitchen); });
+}
+
+void ShoppingPage::armGoods() {
+  // A good that was bought during the intro stays disabled.
+  for (Clip* good : goods_)
+    if (good->input != Input::None) arm(*good);
+}
+
+void ShoppingPage::disable(Node& node) {
+  node.input = Input::None;
+  node.buttonMode = false;
+}
+
+Node& ShoppingPage::picture(int number) const {
+  return container.child(shop.pictures + std::to_string(number));
+}
+
+int ShoppingPage::praiseNumber(int bought) const { return numberIn(shop.praiseAt, bought); }
+
+void ShoppingPage::slideToY(Node& node, double y) {
+  scope.tween(node, {.y = y, .duration = 1s, .ease = Ease::Strong});
+}
+
+}  // namespace tovila

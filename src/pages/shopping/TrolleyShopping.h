@@ -1,0 +1,34 @@
+// The supermarket: the goods of a checklist go into the trolley in any order.
+#pragma once
+
+#include "pages/shopping/ShoppingPage.h"
+
+namespace tovila {
+
+struct TrolleyShop {
+  Shop shop;
+  // The checklist, and the prefix of its rows.
+  std::string checklist, rows;
+  double guideX, checklistY;
+  // Whether the last good ends a praise that is still shown.
+  bool finishEndsPraise = false;
+};
+
+class TrolleyShopping : public ShoppingPage {
+ public:
+  TrolleyShopping(GameRoot& root, const TrolleyShop& table);
+
+ private:
+  void open() override;
+  void rollIn();
+  void think();
+
+  void buy(Clip& good, int number) override;
+  void check(int bought) override;
+  void finish() override;
+
+  const TrolleyShop table_;
+  Clip& checklist_;
+};
+
+}  // namespace tovila

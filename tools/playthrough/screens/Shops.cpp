@@ -1,0 +1,104 @@
+#include "playthrough/screens/Shops.h"
+
+#include "engine/Shapes.h"
+
+namespace tovila {
+namespace {
+
+// The picture of the good that a node shows, leaving out shadows and crates.
+std::string goodIn(const Node& node) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    const std::string& file = sprite->picture()->file();
+    return file.find("pantry/") == std::string::npos ? "" : file;
+  }
+  for (const auto& child : node.children())
+    if (std::string good = child->visible ? goodIn(*child) : ""; !good.empty()) return good;
+  return "";
+}
+
+// The goods that can be taken and that look like `good`, or else all that do not.
+void findGoods(Node& node, const std::string& good, bool alike, std::vector<Node*>& found) {
+  if (!node.visible) return;
+  if (!node.buttonMode) {
+    for (const auto& child : node.children()) findGoods(*child, good, alike, found);
+  } else if (const std::string own = goodIn(node); !own.empty() && (own == good) == alike) {
+    found.push_back(&node);
+  }
+}
+
+std::vector<Node*> goodsOnShelves(Player& player, const std::string& good, bool alike) {
+  std::vector<Node*> found;
+  findGoods(player.screen(), good, alike, found);
+  return found;
+}
+
+Node* wishShown(Player& player) {
+  Node* wish = player.shown("wish");
+  return wish && player.settled(*wish) ? wish : nullptr;
+}
+
+Node* anotherGood(Player& player, const std::string& good) {
+  const auto others = goodsOnShelves(player, good, false);
+  if (others.empty()) return nullptr;
+  return others[static_cast<std::size_t>(player.anywhere().x) % others.size()];
+}
+
+void blunder(Player& player, const std::string& wanted) {
+  player.fumble();
+  Node* other = player.chance(0.4) ? anotherGood(player, wanted) : nullptr;
+  if (!other) return;
+  player.pressOn(*other);
+  player.glideTo(player.chance(0.6) ? player.screen().findDeep("hitMc")->stageBounds().centre()
+                                    : player.anywhere());
+  player.release();
+}
+
+bool allBought(Player& player) { return player.shown("allBought") != nullptr; }
+
+void shop(Player& player) {
+  const auto askedOrDone = [&] { return allBought(player) || wishShown(player); };
+  player.fumble();
+  player.waitUntil("the goods to become buttons", [&] { return !goodsOnShelves(player, "", false).empty(); });
+  for (;;) {
+    player.waitUntil("a good to be asked for", askedOrDone);
+    if (allBought(player)) break;
+    player.shot("wish");
+    blunder(player, goodIn(*wishShown(player)));
+    // A blunder may have bought something.
+    if (!wishShown(player)) continue;
+
+    const std::string wanted = goodIn(*wishShown(player));
+    const auto goods = goodsOnShelves(player, wanted, true);
+    if (goods.size() != 1)
+      player.fail(wanted + " is on the shelves " + std::to_string(goods.size()) + " times");
+    dropInContainer(player, *goods[0]);
+    if (const Node* wish = wishShown(player); wish && goodIn(*wish) == wanted)
+      player.fail(wanted + " was asked for, but refused");
+    player.wait(700ms);
+  }
+
+  player.wait(1s);
+  player.shot("all-bought");
+  Node* keepsake = player.chance(0.5) ? anotherGood(player, "") : nullptr;
+  if (keepsake) player.pressOn(*keepsake);
+  player.waitForNextScreen();
+  if (!player.root().dragMc.idle()) player.fail("a good has come along into the kitchen");
+  if (keepsake) player.release();
+}
+
+}  // namespace
+
+void dropInContainer(Player& player, Node& good) {
+  player.pressOn(good);
+  player.glideTo(player.screen().findDeep("hitMc")->stageBounds().centre());
+  player.release();
+}
+
+ScreenPlayers shopPlayers() {
+  ScreenPlayers players;
+  for (const char* label : {"page5", "page6", "page9", "page10", "page19", "page20"})
+    players[label] = shop;
+  return players;
+}
+
+}  // namespace tovila

@@ -1,0 +1,13 @@
+// Shops as a child who cannot read does: by finding on the shelves what the list or the bubble shows.
+#pragma once
+
+#include "playthrough/Route.h"
+
+namespace tovila {
+
+ScreenPlayers shopPlayers();
+
+// Takes the good and lets go of it on the basket or trolley.
+void dropInContainer(Player& player, Node& good);
+
+}  // namespace tovila
