@@ -1,5 +1,7 @@
 #include "engine/Clip.h"
 
+#include <utility>
+
 #include "engine/Anchor.h"
 #include "engine/ContentError.h"
 #include "engine/Shapes.h"
@@ -10,6 +12,8 @@ namespace tovila {
 namespace {
 
 using Kind = Element::Kind;
+
+int nearest(double time) { return static_cast<int>(std::lround(time)); }
 
 std::shared_ptr<Node> shapeOf(const Element& element, double time) {
   switch (element.kind) {
@@ -54,6 +58,7 @@ Clip::Clip(std::shared_ptr<const ClipDefinition> definition)
 std::shared_ptr<Clip> Clip::make(std::shared_ptr<const ClipDefinition> definition, double frame) {
   auto clip = std::make_shared<Clip>(std::move(definition));
   Nodes made;
+  clip->frame_ = nearest(frame);
   clip->show(frame, made);
   return clip;
 }
@@ -72,11 +77,10 @@ std::string Clip::describe() const {
 void Clip::show(double time, Nodes& made) {
   if (time == time_) return;
   time_ = time;
-  frame_ = static_cast<int>(std::lround(time));
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const Element& element = definition_->elements[i];
     Slot& slot = slots_[i];
-    if (!element.on.contains(frame_)) {
+    if (!element.on.contains(nearest(time))) {
       if (slot.node && slot.node->parent() == this) slot.node->removeFromParent();
       slot = {};
       continue;
@@ -91,6 +95,7 @@ void Clip::show(double time, Nodes& made) {
       adopt(slot.node, static_cast<int>(i));
       made.push_back(slot.node);
     } else if (slot.inStep) {
+      slot.inStep->frame_ = nearest(element.clipTime(time));
       slot.inStep->show(element.clipTime(time), made);
     }
     pose(*slot.node, element, time, fresh);
@@ -98,28 +103,19 @@ void Clip::show(double time, Nodes& made) {
   followAnchors();
 }
 
-void Clip::stop() {
-  playing_ = false;
-  glideTo(frame_);
-}
-
-void Clip::glideTo(double time) {
-  const auto self = shared_from_this();
-  Nodes made;
-  show(time, made);
-  for (const auto& node : made) announceArrivalOf(*node);
-}
-
-void Clip::jump(int frame, bool play, double early) {
+void Clip::jump(int frame, bool play) {
   if (frame < 1 || frame > totalFrames())
     throw ContentError(describe(), "has no frame " + std::to_string(frame));
   playing_ = play;
-  if (frame == frame_) return play ? void() : stop();
+  if (frame != frame_) enter(frame, frame);
+}
+
+void Clip::enter(int frame, double time) {
   const auto self = shared_from_this();
+  scriptDue_ = std::exchange(frame_, frame) != frame;
   Nodes made;
-  show(frame - early, made);
-  scriptDue_ = true;
-  if (stage()) runScripts();
+  show(time, made);
+  if (scriptDue_ && stage()) runScripts();
   for (const auto& node : made) announceArrivalOf(*node);
 }
 
@@ -128,20 +124,27 @@ void Clip::arrive() {
   if (scriptDue_) runScripts();
 }
 
+int Clip::nextStop() const {
+  int stop = totalFrames();
+  for (const Script& script : definition_->scripts) {
+    if (script.on.first() > frame_ &&
+        std::ranges::count(script.commands, Command::Verb::Stop, &Command::verb) > 0)
+      stop = std::min(stop, script.on.first());
+  }
+  return stop;
+}
+
 void Clip::advance() {
   // A frame that was reached earlier in this tick has not been seen yet.
-  if (!playing_ || !stage() || jumpedOnTick_ == stage()->ticks()) return;
-  // A slow clip glides through the times that round to its frame, a step each tick.
-  const double slow = definition_->slow;
-  const double next = std::round(time_ * slow + 1) / slow;
-  if (std::lround(next) == frame_)
-    glideTo(next);
-  else if (frame_ < totalFrames())
-    jump(frame_ + 1, true, frame_ + 1 - next);
-  else if (definition_->plays == Plays::Loop)
-    jump(1, true);
-  else
-    stop();
+  if (!stage() || jumpedOnTick_ == stage()->ticks()) return;
+  if (playing_ && frame_ == totalFrames()) {
+    if (definition_->plays == Plays::Loop) return jump(1, true);
+    playing_ = false;
+  }
+  if (playing_ && definition_->linger > 0)
+    pace_ = (nextStop() - time_) / (nextStop() - frame_ + definition_->linger);
+  const int frame = playing_ ? frame_ + 1 : frame_;
+  enter(frame, time_ + pace_ > frame - 1e-6 ? frame : time_ + pace_);
 }
 
 void Clip::followAnchors() {

@@ -20,6 +20,10 @@ class Clip : public Node {
   int currentFrame() const { return frame_; }
   int totalFrames() const { return definition_->frames; }
   bool playing() const { return playing_; }
+  // Whether the picture has yet to catch up with the frame.
+  bool lingering() const { return definition_->linger > 0 && pace_ < 1 && time_ < frame_; }
+  // The frame on which playing on from here would stop.
+  int nextStop() const;
   // Throws a `ContentError` for an unknown label.
   int frameOf(std::string_view label) const;
 
@@ -33,7 +37,7 @@ class Clip : public Node {
   // One frame on, and stop; never past the last.
   void nextFrame() { jump(std::min(frame_ + 1, totalFrames()), false); }
   void play() { playing_ = true; }
-  void stop();
+  void stop() { playing_ = false; }
 
   // The stage calls these on every tick.
   void advance();
@@ -49,15 +53,16 @@ class Clip : public Node {
   using Nodes = std::vector<std::shared_ptr<Node>>;
 
   void arrive() override;
-  void jump(int frame, bool play, double early = 0);
-  void glideTo(double time);
+  void jump(int frame, bool play);
+  void enter(int frame, double time);
   void show(double time, Nodes& made);
   void runScripts();
   void run(const Command& command);
 
   std::shared_ptr<const ClipDefinition> definition_;
   std::vector<Slot> slots_;  // one for each element of the definition
-  double time_ = 0;          // between frames only in a clip that is slow, or stretched to fit
+  double time_ = 0;          // of the picture; between frames if it lingers or is stretched to fit
+  double pace_ = 1;          // of the picture, in frames a tick
   int frame_ = 1;
   bool playing_ = false;
   bool scriptDue_ = true;

@@ -9,7 +9,8 @@ namespace {
 void collectLively(const Node& node, std::vector<Clip*>& clips) {
   for (const auto& child : node.children()) {
     auto* clip = dynamic_cast<Clip*>(child.get());
-    if (clip && (clip->playing() || clip->definition().anchored)) clips.push_back(clip);
+    if (clip && (clip->playing() || clip->lingering() || clip->definition().anchored))
+      clips.push_back(clip);
     collectLively(*child, clips);
   }
 }

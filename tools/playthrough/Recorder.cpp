@@ -35,16 +35,6 @@ double blitMillis() {
   return percentile(times, 0.5);
 }
 
-int nextStop(const Clip& clip) {
-  int stop = clip.totalFrames();
-  for (const Script& script : clip.definition().scripts) {
-    if (script.on.first() >= clip.currentFrame() &&
-        std::ranges::count(script.commands, Command::Verb::Stop, &Command::verb) > 0)
-      stop = std::min(stop, script.on.first());
-  }
-  return stop;
-}
-
 }  // namespace
 
 Recorder::Recorder(Options options, Headless& outside) : options_(std::move(options)) {
@@ -93,13 +83,14 @@ void Recorder::shootAnimations(const Node& node) {
   for (const auto& child : node.children()) shootAnimations(*child);
   const auto* clip = dynamic_cast<const Clip*>(&node);
   if (!clip) return;
-  if (!clip->playing() || clip->definition().plays == Plays::Loop) {
+  if (!(clip->playing() || clip->lingering()) || clip->definition().plays == Plays::Loop) {
     middles_.erase(clip->look());
     return;
   }
-  const int length = nextStop(*clip) - clip->currentFrame();
-  const int middle = length < kShortestAnimation ? 0 : clip->currentFrame() + length / 2;
-  if (middles_.try_emplace(clip->look(), middle).first->second == clip->currentFrame() &&
+  const Stage& stage = game_->stage();
+  const int length = clip->nextStop() - clip->currentFrame() + clip->definition().linger;
+  const std::uint64_t middle = length < kShortestAnimation ? 0 : stage.ticks() + length / 2;
+  if (middles_.try_emplace(clip->look(), middle).first->second == stage.ticks() &&
       game_->stage().clock().now() - lastShot_ > 200ms)
     shot(lastStep_ + "-playing");
 }

@@ -49,8 +49,8 @@ class Recorder {
   std::string lastStep_ = "the start";
   int shots_ = 0;
   Millis lastShot_{0};
-  // For each clip that is playing, the frame on which to take its picture.
-  std::map<std::uint64_t, int> middles_;
+  // For each clip that is playing, the tick on which to take its picture.
+  std::map<std::uint64_t, std::uint64_t> middles_;
   Stopwatch::duration frameTime_{};
   std::vector<double> frameTimes_;
 };

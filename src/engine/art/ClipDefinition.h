@@ -79,7 +79,7 @@ struct ClipDefinition {
   std::string place;  // file and line
   int frames = 1;
   Plays plays = Plays::No;
-  int slow = 1;  // the ticks that one frame lasts
+  int linger = 0;         // the ticks by which the picture of each segment outlasts its frames
   bool anchored = false;  // whether any element has an anchor
   std::vector<Element> elements;
   std::vector<std::pair<std::string, int>> labels;

@@ -38,10 +38,10 @@ Params bindParams(std::string_view declared, const Params& given, const std::str
 ClipDefinition readTiming(Attributes& attributes) {
   ClipDefinition clip;
   clip.frames = wholeNumber(attributes.take("frames").value_or("1"));
-  clip.plays = attributes.choice("plays", Plays::No, {{"once", Plays::Once}, {"loop", Plays::Loop}});
-  clip.slow = wholeNumber(attributes.take("slow").value_or("1"));
+  clip.plays =
+      attributes.choice("plays", Plays::No, {{"once", Plays::Once}, {"loop", Plays::Loop}});
+  clip.linger = wholeNumber(attributes.take("linger").value_or("0"));
   if (clip.frames < 1) throw Fault("a clip has at least one frame");
-  if (clip.slow < 1) throw Fault("a frame lasts at least one tick");
   return clip;
 }
 

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "engine/ContentError.h"
+#include "support/Workshop.h"
+
+namespace tovila {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Library, AFaultNamesItsFileAndLine) {
+  const std::pair<const char*, const char*> kFaults[] = {
+      {R"(<picture src="t/none"/>)", "pictures/t/none.svg: cannot be read"},
+      {R"(<picture src="t/broken"/>)", "pictures/t/broken.svg:2"},
+      {R"(<picture src="t/ring#lid"/>)", "has no part \"lid\""},
+      {R"(<picture src="t/ring" color="red"/>)", "unknown attribute color"},
+      {R"(<picture src="t/ring" x="5:0 2:1"/>)", "not in order"},
+      {R"(<picture src="t/ring" x="$nothing"/>)", "no param $nothing"},
+      {R"(<zone w="1+"/>)", "not a number"},
+      {R"(<place clip="absent"/>)", "there is no clip absent"},
+      {R"(<place clip="main"/>)", "holds itself"},
+      {R"(<label name="a1" frame="2"/>)", "no frame 2"},
+      {R"(<zone w=3/>)", "attribute"},
+  };
+  for (const auto& row : kFaults) {
+    Workshop workshop;
+    workshop.folder.write("pictures/t/broken.svg", "<svg>\n<g></svg>");
+    EXPECT_THAT(
+        [&] { workshop.show(std::string("<clip id=\"main\">\n") + row.first + "</clip>"); },
+        ThrowsMessage<ContentError>(AllOf(HasSubstr("clips/t/t.xml:2"), HasSubstr(row.second))))
+        << row.first;
+  }
+}
+
+TEST(Library, AnUnknownChildLabelOrFrameNamesTheClip) {
+  Workshop workshop;
+  Clip& clip = workshop.show(R"(<clip id="main" frames="2"/>)");
+  const auto naming = [](const char* what) {
+    return ThrowsMessage<ContentError>(AllOf(HasSubstr("clips/t/t.xml:1"), HasSubstr(what)));
+  };
+  EXPECT_THAT([&] { clip.child("bowl"); }, naming("bowl"));
+  EXPECT_THAT([&] { clip.gotoAndPlay("a1"); }, naming("a1"));
+  EXPECT_THAT([&] { clip.gotoAndStop(3); }, naming("no frame 3"));
+}
+
+TEST(Library, RepeatsRunTheirListsSideBySide) {
+  Workshop workshop;
+  const Clip& clip = workshop.show(R"x(<clip id="main">
+      <repeat i="1-3" what="a b c">
+        <if test="$i%2"><zone name="$what" w="1" h="1" x="10+sin($i*90)*-5"/></if>
+      </repeat></clip>)x");
+  ASSERT_EQ(clip.children().size(), 2);
+  EXPECT_DOUBLE_EQ(clip.child("a").x, 5);
+  EXPECT_DOUBLE_EQ(clip.child("c").x, 15);
+}
+
+}  // namespace
+}  // namespace tovila

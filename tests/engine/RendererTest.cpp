@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/draw/Renderer.h"
+#include "support/Workshop.h"
+
+namespace tovila {
+namespace {
+
+constexpr std::uint32_t kGround = 0xFFFDF7;
+
+std::uint32_t colourAt(const Bitmap& bitmap, int x, int y) { return bitmap.row(y)[x] & 0xFFFFFF; }
+
+int greatestDifference(const Bitmap& a, const Bitmap& b) {
+  int greatest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* first = reinterpret_cast<const unsigned char*>(a.row(y));
+    const auto* second = reinterpret_cast<const unsigned char*>(b.row(y));
+    if (std::equal(first, first + 4L * a.width(), second)) continue;
+    for (int i = 0; i < 4 * a.width(); ++i)
+      greatest = std::max(greatest, std::abs(first[i] - second[i]));
+  }
+  return greatest;
+}
+
+struct RendererTest : testing::Test, Workshop {
+  Renderer renderer;
+};
+
+TEST_F(RendererTest, DrawsColoursPartsMasksAlphaAndFilters) {
+  Clip& clip = show(R"(<clip id="main">
+      <picture src="t/ring" x="100" y="100"/>
+      <picture src="t/ring" x="300" y="100" colour="#0F0"/>
+      <picture src="t/ring#corner" x="500" y="100"/>
+      <group x="100" y="300"><picture mask="true" src="t/ring"/><box w="300" h="40" colour="black"/></group>
+      <group x="400" y="300" alpha="0.5"><box w="40" h="40" colour="black"/><box w="40" h="40" colour="white"/></group>
+      <box x="600" y="300" w="40" h="40" colour="black" glow="#00F 12"/>
+      <box name="swapped" x="800" y="300" w="40" h="40" colour="#F00"/>
+    </clip>)");
+  clip.child("swapped").filters = std::make_shared<Filters>(Filters{
+      .colourMatrix = ColourMatrix{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 1, 0}});
+  const Bitmap picture = renderer.capture(*stage);
+  const std::tuple<int, int, std::uint32_t> kPixels[] = {
+      {137, 100, 0xFF0000}, {100, 100, kGround}, {337, 100, 0x00FF00}, {545, 145, 0x0000FF},
+      {537, 100, kGround},  {137, 300, 0},       {100, 300, kGround},  {200, 300, kGround},
+      {600, 300, 0},        {640, 300, kGround}, {800, 300, 0x00FF10},
+  };
+  for (const auto& [x, y, colour] : kPixels)
+    EXPECT_EQ(colourAt(picture, x, y), colour) << x << ',' << y;
+  EXPECT_GE(colourAt(picture, 400, 300) >> 16, 0xFE)
+      << "a fading group does not show what it covers";
+  EXPECT_LT(colourAt(picture, 622, 300) >> 16, 0x90) << "the halo";
+}
+
+TEST_F(RendererTest, RepaintsOnlyWhatChangedAndEndsUpWithTheWholePicture) {
+  Clip& clip = show(R"(<clip id="main" frames="12">
+      <picture name="under" src="t/ring" x="230" y="200" colour="sky"/>
+      <picture src="t/ring" x="1:100 12:400" y="200" rotation="1:0 12:80" scale="1:1 12:2"/>
+      <box on="3-5" x="600" y="500" w="90" h="90" colour="pink" radius="20"/>
+      <group x="700" y="200" alpha="1:1 12:0"><box w="80" h="20" colour="mint"/><picture src="t/ring"/></group>
+      <group x="900" y="400"><box mask="true" w="60" h="60" x="1:-50 12:50"/><picture src="t/ring"/></group>
+      <text name="txt" x="300" y="600" w="300" h="60" value="Cake" outline="white"/>
+    </clip>)");
+  const Bitmap window(1024, 768);
+  renderer.setTarget(window);
+  renderer.draw(*stage);
+  EXPECT_TRUE(renderer.draw(*stage).empty());
+
+  for (int frame = 2; frame <= 12; ++frame) {
+    clip.gotoAndStop(frame);
+    if (frame == 6) clip.child("under").raise();
+    if (frame == 7) clip.text("txt").setValue("Pie");
+    for (const Rect& area : renderer.draw(*stage)) EXPECT_LT(area.width, 512);
+    EXPECT_LE(greatestDifference(window, renderer.capture(*stage, kStageRect, 1024, 768)), 8)
+        << frame;
+  }
+}
+
+TEST(TextField, MeasuresShapedText) {
+  TextField field({0, 0, 200, 50});
+  field.setValue("WWWW");
+  const Point oneLine{field.textWidth(), field.textHeight()};
+  field.setValue("WWWW\ni");
+  EXPECT_EQ(field.textWidth(), oneLine.x);
+  EXPECT_NEAR(field.textHeight(), 2 * oneLine.y, 1);
+
+  field.setValue("س");
+  const double apart = 3 * field.textWidth();
+  field.setValue("سسس");
+  EXPECT_LT(field.textWidth(), 0.9 * apart) << "joined letters are narrower";
+  EXPECT_EQ(field.missingGlyphs(), 0);
+}
+
+}  // namespace
+}  // namespace tovila
