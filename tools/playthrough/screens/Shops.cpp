@@ -43,14 +43,19 @@ Node* anotherGood(Player& player, const std::string& good) {
   return others[static_cast<std::size_t>(player.anywhere().x) % others.size()];
 }
 
+Point container(Player& player) { return player.screen().findDeep("hitMc")->stageBounds().centre(); }
+
+void carry(Player& player, Node& good, Point to) {
+  player.pressOn(good);
+  player.glideTo(to);
+  player.release();
+}
+
 void blunder(Player& player, const std::string& wanted) {
   player.fumble();
   Node* other = player.chance(0.4) ? anotherGood(player, wanted) : nullptr;
   if (!other) return;
-  player.pressOn(*other);
-  player.glideTo(player.chance(0.6) ? player.screen().findDeep("hitMc")->stageBounds().centre()
-                                    : player.anywhere());
-  player.release();
+  carry(player, *other, player.chance(0.6) ? container(player) : player.anywhere());
 }
 
 bool allBought(Player& player) { return player.shown("allBought") != nullptr; }
@@ -58,6 +63,8 @@ bool allBought(Player& player) { return player.shown("allBought") != nullptr; }
 void shop(Player& player) {
   const auto askedOrDone = [&] { return allBought(player) || wishShown(player); };
   player.fumble();
+  player.wait(2500ms);
+  player.shot("greeting");
   player.waitUntil("the goods to become buttons", [&] { return !goodsOnShelves(player, "", false).empty(); });
   for (;;) {
     player.waitUntil("a good to be asked for", askedOrDone);
@@ -71,7 +78,7 @@ void shop(Player& player) {
     const auto goods = goodsOnShelves(player, wanted, true);
     if (goods.size() != 1)
       player.fail(wanted + " is on the shelves " + std::to_string(goods.size()) + " times");
-    dropInContainer(player, *goods[0]);
+    carry(player, *goods[0], container(player));
     if (const Node* wish = wishShown(player); wish && goodIn(*wish) == wanted)
       player.fail(wanted + " was asked for, but refused");
     player.wait(700ms);
@@ -87,12 +94,6 @@ void shop(Player& player) {
 }
 
 }  // namespace
-
-void dropInContainer(Player& player, Node& good) {
-  player.pressOn(good);
-  player.glideTo(player.screen().findDeep("hitMc")->stageBounds().centre());
-  player.release();
-}
 
 ScreenPlayers shopPlayers() {
   ScreenPlayers players;

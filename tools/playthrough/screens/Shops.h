@@ -7,7 +7,4 @@ namespace tovila {
 
 ScreenPlayers shopPlayers();
 
-// Takes the good and lets go of it on the basket or trolley.
-void dropInContainer(Player& player, Node& good);
-
 }  // namespace tovila

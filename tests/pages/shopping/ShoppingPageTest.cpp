@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "playthrough/Player.h"
+
+namespace tovila {
+namespace {
+
+using testing::ElementsAre;
+
+class Shopping : public testing::Test {
+ protected:
+  void visit(const std::string& label, Millis stay = 7s) {
+    player.root().gotoAndStop("menupage");
+    player.root().gotoAndStop(label);
+    player.wait(stay);
+  }
+
+  Clip& clip(std::string_view path) const { return player.screen().clip(path); }
+  int frame(std::string_view path) const { return clip(path).currentFrame(); }
+  bool onShelf(std::string_view good) const { return clip(good).visible && frame(good) == 1; }
+
+  // Both return the sounds of the release alone.
+  std::vector<std::string> drop(std::string_view good) {
+    return dropAt(good, player.screen().findDeep("hitMc")->stageBounds().centre());
+  }
+  std::vector<std::string> dropAt(std::string_view good, Point place) {
+    player.pressOn(clip(good));
+    player.jumpTo(place);
+    auto& started = player.outside().audio.started;
+    started.clear();
+    player.release();
+    std::vector<std::string> names;
+    for (const Sound& sound : started) names.push_back(sound.name);
+    return names;
+  }
+
+  Player player;
+};
+
+TEST_F(Shopping, EachKindOfShopTellsRightFromWrongFromMissed) {
+  struct Case {
+    const char *label, *right, *picture, *wrong, *refusal;
+    std::vector<std::string> missSounds;
+  };
+  const Case cases[] = {
+      {"page5", "toolM8", "basketMc/thing8", "toolM9", "wrongAnim", {"wrong"}},
+      {"page10", "Jt3", "basketMc1/thingE1", "Jt2", "basketMc1/wrongAnim", {}},
+      {"page19", "thib2", "trollyMz1/itmz6", "thib1", "trollyMz1/wrongAnim", {}},
+  };
+  for (const Case& shop : cases) {
+    SCOPED_TRACE(shop.label);
+    visit(shop.label);
+
+    EXPECT_EQ(dropAt(shop.right, {900, 300}), shop.missSounds);
+    EXPECT_TRUE(onShelf(shop.right));
+    EXPECT_FALSE(clip(shop.refusal).playing());
+
+    EXPECT_THAT(drop(shop.wrong), ElementsAre("wrong"));
+    EXPECT_TRUE(onShelf(shop.wrong));
+    EXPECT_TRUE(clip(shop.refusal).playing());
+    EXPECT_FALSE(clip(shop.picture).visible);
+
+    EXPECT_THAT(drop(shop.right), ElementsAre("winner"));
+    EXPECT_TRUE(clip(shop.picture).visible);
+    EXPECT_FALSE(player.spotOn(clip(shop.right)));
+    EXPECT_TRUE(player.root().dragMc.idle());
+  }
+}
+
+TEST_F(Shopping, EveryGoodCanBeReachedAndIsLargeEnoughToPress) {
+  for (const auto& [label, goods] : {std::pair("page5", 21), {"page6", 21}, {"page9", 78}, {"page10", 78}, {"page19", 18}, {"page20", 17}}) {
+    visit(label);
+    std::set<int> carried;
+    for (double y = 120; y < kStageHeight; y += 64) {
+      for (double x = 300; x < kStageWidth; x += 64) {
+        player.jumpTo({x, y});
+        player.press();
+        if (!player.root().dragMc.idle()) carried.insert(player.root().dragMc.frame());
+        player.jumpTo({1200, 700});
+        player.release();
+      }
+    }
+    EXPECT_EQ(std::ssize(carried), goods) << label;
+  }
+}
+
+TEST_F(Shopping, AWishIsMetOnlyInItsTurnAndOnlyOnce) {
+  visit("page9", 2s);
+  EXPECT_THAT(drop("Jc2"), ElementsAre("wrong")) << "during the greeting";
+  player.wait(4s);
+  EXPECT_THAT(drop("Jc2"), ElementsAre("winner"));
+  EXPECT_THAT(drop("Je2"), ElementsAre("wrong")) << "before it is asked for";
+  player.wait(2s);
+  EXPECT_TRUE(clip("drmG1").visible) << "the next wish began while the last was zooming out";
+  drop("Je2");
+  player.wait(1s);
+  drop("Jj2");
+  player.wait(1s);
+  EXPECT_EQ(frame("ModelA1"), 2);
+  EXPECT_THAT(drop("Jm2"), ElementsAre("wrong")) << "during the praise";
+  player.wait(3s);
+  EXPECT_THAT(drop("Jm2"), ElementsAre("winner"));
+  player.wait(1s);
+  EXPECT_THAT(drop("itemW6"), ElementsAre("winner"));
+  EXPECT_THAT(drop("itemW6"), ElementsAre("wrong")) << "a second helping from the crate";
+}
+
+TEST_F(Shopping, EverySecondGoodOfAListIsPraisedAndANewVisitCountsAfresh) {
+  visit("page6");
+  drop("toolS3");
+  visit("page6");
+  EXPECT_TRUE(onShelf("toolS3"));
+
+  std::vector<int> bubbles;
+  for (const char good : std::string("91827364")) {
+    drop(std::string("toolS") + good);
+    EXPECT_EQ(frame(std::string("ingredientsClip1/nn") + good), 2);
+    player.wait(1500ms);
+    bubbles.push_back(frame("drmMc1"));
+  }
+  EXPECT_THAT(bubbles, ElementsAre(1, 3, 1, 5, 1, 6, 1, 7));
+}
+
+TEST_F(Shopping, AGoodBoughtDuringTheIntroCannotBeBoughtAgain) {
+  visit("page20", 2s);
+  EXPECT_THAT(drop("thic4"), ElementsAre("winner"));
+  player.wait(4s);
+  EXPECT_FALSE(player.spotOn(clip("thic4")));
+}
+
+TEST_F(Shopping, AGoodStillHeldAtTheEndStaysOutOfTheKitchen) {
+  visit("page19");
+  for (const char* good : {"thib2", "thib7", "thib10", "thib12", "thib15", "thib16"}) drop(good);
+  player.wait(3500ms);
+  player.pressOn(clip("thib1"));
+  ASSERT_FALSE(player.root().dragMc.idle());
+  player.wait(100ms);
+
+  EXPECT_EQ(player.root().currentLabel(), "page17");
+  EXPECT_TRUE(player.root().dragMc.idle());
+  EXPECT_EQ(player.stage().pointer().dragged(), nullptr);
+  EXPECT_NE(player.stage().pointer().cursor(), Cursor::Hidden);
+}
+
+}  // namespace
+}  // namespace tovila
