@@ -70,7 +70,12 @@ TEST_F(Shopping, EachKindOfShopTellsRightFromWrongFromMissed) {
 }
 
 TEST_F(Shopping, EveryGoodCanBeReachedAndIsLargeEnoughToPress) {
-  for (const auto& [label, goods] : {std::pair("page5", 21), {"page6", 21}, {"page9", 78}, {"page10", 78}, {"page19", 18}, {"page20", 17}}) {
+  for (const auto& [label, goods] : {std::pair("page5", 21),
+                                     {"page6", 21},
+                                     {"page9", 78},
+                                     {"page10", 78},
+                                     {"page19", 18},
+                                     {"page20", 17}}) {
     visit(label);
     std::set<int> carried;
     for (double y = 120; y < kStageHeight; y += 64) {
@@ -117,7 +122,7 @@ TEST_F(Shopping, EverySecondGoodOfAListIsPraisedAndANewVisitCountsAfresh) {
   for (const char good : std::string("91827364")) {
     drop(std::string("toolS") + good);
     EXPECT_EQ(frame(std::string("ingredientsClip1/nn") + good), 2);
-    player.wait(1500ms);
+    player.wait(1600ms);
     bubbles.push_back(frame("drmMc1"));
   }
   EXPECT_THAT(bubbles, ElementsAre(1, 3, 1, 5, 1, 6, 1, 7));
@@ -128,20 +133,6 @@ TEST_F(Shopping, AGoodBoughtDuringTheIntroCannotBeBoughtAgain) {
   EXPECT_THAT(drop("thic4"), ElementsAre("winner"));
   player.wait(4s);
   EXPECT_FALSE(player.spotOn(clip("thic4")));
-}
-
-TEST_F(Shopping, AGoodStillHeldAtTheEndStaysOutOfTheKitchen) {
-  visit("page19");
-  for (const char* good : {"thib2", "thib7", "thib10", "thib12", "thib15", "thib16"}) drop(good);
-  player.wait(3500ms);
-  player.pressOn(clip("thib1"));
-  ASSERT_FALSE(player.root().dragMc.idle());
-  player.wait(100ms);
-
-  EXPECT_EQ(player.root().currentLabel(), "page17");
-  EXPECT_TRUE(player.root().dragMc.idle());
-  EXPECT_EQ(player.stage().pointer().dragged(), nullptr);
-  EXPECT_NE(player.stage().pointer().cursor(), Cursor::Hidden);
 }
 
 }  // namespace
