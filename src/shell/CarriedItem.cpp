@@ -15,7 +15,10 @@ bool isPointerFrame(int frame) {
 
 CarriedItem::CarriedItem(GameRoot& root)
     : root_(root), dragMc(root.view().child("dragMc")), scope_(root.stage) {
-  scope_.listen(root.stage, event::kMove, [this](Event&) { mmove_Fun(); });
+  scope_.listen(root.stage, event::kMove, [this](Event& move) {
+    // An overlay hides the carried item, so the pointer must show there.
+    root_.view().contains(*move.target) ? mmove_Fun() : root_.stage.pointer().showCursor();
+  });
 }
 
 void CarriedItem::load(std::shared_ptr<Clip> pictures) {

@@ -12,8 +12,9 @@ GameRoot::GameRoot(Platform& platform, Stage& stage, Library& library, Renderer&
       library(library),
       renderer(renderer),
       view_(stage.addChild(library.make("shell/root:root"))),
-adMob(stage, library, platform, providers.extension, sharedByAdverts_, AdvertOptions::from(platform.settings)),
-chartBoost(*this, providers.network),
+      adMob(stage, library, platform, providers.extension, sharedByAdverts_,
+            AdvertOptions::from(platform.settings)),
+      chartBoost(*this, providers.network),
       screens_(std::move(screens)) {
   scope_.listen(stage, event::kCue, [this](Event& cue) { answerCue(*this, cue); });
   if (adMob.isSupported()) {
@@ -59,7 +60,10 @@ void GameRoot::itemOverFun(Node& button, double growth) {
   hover_.grow(button, growth);
 }
 
-void GameRoot::btnLinkHandler(Event& click) { click.stopImmediatePropagation(); }
+void GameRoot::btnLinkHandler(Event& click) {
+  click.stopImmediatePropagation();
+  adMob.setVisibility(false);
+}
 
 void GameRoot::trace(std::string_view kind, std::string_view value) const {
   if (watcher) watcher(kind, value);

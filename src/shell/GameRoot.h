@@ -13,8 +13,11 @@
 #include "services/adverts/RateBoxExample.h"
 #include "shell/AdNetworkLink.h"
 #include "shell/CarriedItem.h"
+#include "shell/CrossPromotionEvents.h"
 #include "shell/HoverGrowth.h"
+#include "shell/LeaveUi.h"
 #include "shell/Progress.h"
+#include "shell/RecipeLocks.h"
 #include "shell/Screen.h"
 #include "shell/SoundBank.h"
 #include "shell/SoundToggles.h"
@@ -65,6 +68,7 @@ class GameRoot {
   SoundBank sounds{platform.audio};
   CarriedItem dragMc{*this};
   Progress progress;
+  RecipeLocks locks{platform.stores};
   // The preloader or an advert, not the player, is why the game may lose the focus.
   bool preloaderActive = true;
   // So is a screen of the second ad network, or a store page.
@@ -73,6 +77,8 @@ class GameRoot {
   // Only where adverts are supported.
   std::optional<RateBoxExample> rateBox;
   AdNetworkLink chartBoost;
+  CrossPromotionEvents crossPromotion{*this};
+  LeaveUi leaveui{*this};
   PrivacyPolicy privacyPolicy{stage, library, platform};
 
  private:

@@ -1,5 +1,6 @@
 #include "playthrough/Route.h"
 
+#include "playthrough/screens/ShellPlayers.h"
 #include "playthrough/screens/Shops.h"
 
 namespace tovila {
@@ -12,7 +13,7 @@ constexpr const char* kLastScreens[] = {"finalPage1", "finalPage", "finalPage2",
                                         "page16",     "page14",    "page21",     "page22"};
 
 ScreenPlayers allPlayers() {
-  ScreenPlayers players;
+  ScreenPlayers players = shellPlayers();
   players.merge(shopPlayers());
   return players;
 }

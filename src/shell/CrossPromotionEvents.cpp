@@ -1,0 +1,47 @@
+#include "shell/CrossPromotionEvents.h"
+
+#include <utility>
+
+#include "shell/GameRoot.h"
+
+namespace tovila {
+namespace {
+
+constexpr int kPriority = 10;
+
+}  // namespace
+
+CrossPromotionEvents::CrossPromotionEvents(GameRoot& root) : root_(root), scope_(root.stage) {
+  scope_.listen(root.stage, event::kActivate, [this](Event&) { quindelloOnActivate(); });
+}
+
+void CrossPromotionEvents::listenTo(Dispatcher& client) {
+  const auto answer = [&](std::string_view type, void (CrossPromotionEvents::*handler)()) {
+    const auto logAndHandle = [this, handler](Event& event) {
+      root_.platform.log.write(" +[EVENT]:" + std::string(event.type));
+      (this->*handler)();
+    };
+    scope_.listen(client, type, logAndHandle, kPriority);
+  };
+  answer("moreAppsClicked", &CrossPromotionEvents::leaveForStore);
+  answer("bannerClicked", &CrossPromotionEvents::leaveForStore);
+  answer("moreAppsDismissed", &CrossPromotionEvents::quinMoreAppsDismissed);
+}
+
+void CrossPromotionEvents::leaveForStore() {
+  QuinDelloOutClick = true;
+  root_.activateSound(false);
+  root_.chartBoostInterstitial = true;
+}
+
+void CrossPromotionEvents::quindelloOnActivate() {
+  if (std::exchange(QuinDelloOutClick, false) && !root_.leaveui.keepsSilent())
+    root_.activateSound(true);
+}
+
+void CrossPromotionEvents::quinMoreAppsDismissed() {
+  if (std::exchange(QuinDelloOutClick, false)) root_.activateSound(true);
+  root_.adMob.setVisibility(true);
+}
+
+}  // namespace tovila

@@ -1,0 +1,28 @@
+// Keeps the game silent while the player visits a store page from the list or banner of other
+// games.
+#pragma once
+
+#include "engine/Scope.h"
+
+namespace tovila {
+
+class GameRoot;
+
+class CrossPromotionEvents {
+ public:
+  explicit CrossPromotionEvents(GameRoot& root);
+
+  // `client` is the cross-promotion client's dispatcher.
+  void listenTo(Dispatcher& client);
+
+ private:
+  void leaveForStore();
+  void quindelloOnActivate();
+  void quinMoreAppsDismissed();
+
+  GameRoot& root_;
+  bool QuinDelloOutClick = false;
+  Scope scope_;
+};
+
+}  // namespace tovila

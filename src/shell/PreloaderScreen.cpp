@@ -1,0 +1,34 @@
+#include "shell/PreloaderScreen.h"
+
+#include "engine/TextField.h"
+#include "shell/GameRoot.h"
+
+namespace tovila {
+namespace {
+
+constexpr int kSeconds = 4;
+constexpr int kTotalFrameToLoad = Stage::kFrameRate * kSeconds;
+
+}  // namespace
+
+void PreloaderScreen::enter() {
+  view().child("loadbar/bar").scaleX = 0;
+  scope.listen(root.stage, event::kTick, "progressing", [this](Event&) { progressing(); });
+}
+
+void PreloaderScreen::progressing() {
+  ++frameLoaded;
+  view().text("Loader_txt").setValue(std::to_string(100 * frameLoaded / kTotalFrameToLoad) + '%');
+  view().child("loadbar/bar").scaleX = static_cast<double>(frameLoaded) / kTotalFrameToLoad;
+  if (frameLoaded < kTotalFrameToLoad) return;
+  scope.unlisten(root.stage, event::kTick, "progressing");
+  scope.every(1s, [this] { doLoadGame(); });
+}
+
+void PreloaderScreen::doLoadGame() {
+  if (root.leaveui.resumeOn() || root.leaveui.backgroundMode()) return;
+  root.preloaderActive = false;
+  root.gotoAndStop("startpage");
+}
+
+}  // namespace tovila

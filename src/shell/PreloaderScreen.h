@@ -1,0 +1,21 @@
+// The first screen: a bar that fills in four seconds, then the title as soon as somebody is there.
+#pragma once
+
+#include "shell/Screen.h"
+
+namespace tovila {
+
+class PreloaderScreen : public Screen {
+ public:
+  explicit PreloaderScreen(GameRoot& root) : Screen(root, "shell/preloader:screen") {}
+
+  void enter() override;
+
+ private:
+  void progressing();
+  void doLoadGame();
+
+  int frameLoaded = 0;
+};
+
+}  // namespace tovila

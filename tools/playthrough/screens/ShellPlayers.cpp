@@ -1,0 +1,27 @@
+#include "playthrough/screens/ShellPlayers.h"
+
+namespace tovila {
+namespace {
+
+// An advert may come between the press and the next screen. There is no fumbling here: nearly any
+// stray press would choose another recipe.
+void goOnBy(Player& player, const std::string& button) {
+  const int visit = player.root().visit();
+  player.waitFor(button);
+  player.shot(button);
+  player.tap(button);
+  player.waitUntil("the next screen", [&] { return player.root().visit() != visit; });
+}
+
+}  // namespace
+
+ScreenPlayers shellPlayers() {
+  return {
+      {"startpage", [](Player& player) { goOnBy(player, "playbut"); }},
+      {"menupage",
+       [](Player& player) { goOnBy(player, "iconMc" + std::to_string(player.options().recipe)); }},
+      {"menupage1", [](Player& player) { goOnBy(player, "nextBtnMc"); }},
+  };
+}
+
+}  // namespace tovila
