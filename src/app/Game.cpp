@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "pages/decoration/DecorationScreens.h"
 #include "pages/shopping/ShoppingScreens.h"
 #include "shell/ShellScreens.h"
 
@@ -10,20 +11,24 @@ ScreenTable allScreens() {
   ScreenTable screens;
   screens.merge(shellScreens());
   screens.merge(shoppingScreens());
+  screens.merge(decorationScreens());
   return screens;
 }
 
 }  // namespace
 
 Game::Game(Platform& platform, const std::filesystem::path& dataFolder, const Bitmap& target)
-    : library_(dataFolder), adverts_(*stage_, library_, platform), rater_(*stage_, library_, platform) {
+    : library_(dataFolder),
+      adverts_(*stage_, library_, platform),
+      rater_(*stage_, library_, platform) {
   if (!target.empty()) renderer_.setTarget(target);
   library_.onLoad = [this](const ClipDefinition& clip) { renderer_.prepare(clip); };
-  root_ = std::make_unique<GameRoot>(platform, *stage_, library_, renderer_, AdvertProviders{adverts_, adNetwork_, rater_}, allScreens());
+  root_ = std::make_unique<GameRoot>(platform, *stage_, library_, renderer_,
+                                     AdvertProviders{adverts_, adNetwork_, rater_}, allScreens());
   scope_.listen(*stage_, event::kTick, [&platform](Event&) {
- platform.http.poll();
- platform.network.poll();
- });
+    platform.http.poll();
+    platform.network.poll();
+  });
 }
 
 }  // namespace tovila

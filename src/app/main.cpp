@@ -6,9 +6,10 @@
 #include "platform/DataFolder.h"
 #include "platform/desktop/ConsoleLog.h"
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DialogProgram.h"
 #include "platform/desktop/DiskFiles.h"
-#include "platform/desktop/GioNetwork.h"
 #include "platform/desktop/FrameLoop.h"
+#include "platform/desktop/GioNetwork.h"
 #include "platform/desktop/SdlAudio.h"
 
 int main() try {
@@ -24,16 +25,18 @@ int main() try {
   DiskFiles files(log);
   CurlHttp http(settings.text("caFile"));
   GioNetwork network(log);
+  DialogProgram dialogs(log, window.x11Id());
   Platform platform{.settings = settings,
                     .device = device,
                     .log = log,
                     .audio = audio,
                     .files = files,
-.http = http,
-.network = network,
-.date = std::chrono::system_clock::now,
+                    .http = http,
+                    .network = network,
+                    .date = std::chrono::system_clock::now,
                     .exit = FrameLoop::requestExit,
-                    .random = std::mt19937(std::random_device()())};
+                    .random = std::mt19937(std::random_device()()),
+                    .pictureDialogs = &dialogs};
 
   Game game(platform, dataFolder, window.pixels());
   FrameLoop(window, game.stage(), game.renderer()).run();

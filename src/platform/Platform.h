@@ -11,6 +11,7 @@
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Network.h"
+#include "platform/PictureDialogs.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
 
@@ -29,6 +30,8 @@ struct Platform {
   // Ends the run once the event in hand has been dealt with.
   std::function<void()> exit;
   std::mt19937 random;
+  // Null where the system has none.
+  PictureDialogs* pictureDialogs = nullptr;
   Stores stores{files};
 };
 

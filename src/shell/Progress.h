@@ -11,6 +11,9 @@ struct Progress {
   std::map<int, int> checkNum;   // 1 chosen on the menu, 2 once the intro panel has led on
   std::map<int, bool> selectNo;  // finished
 
+  // By layer name: the dessert as it left the decoration screen.
+  std::map<std::string, int> layerFrames;
+
   // The stage at which a restaurant starts.
   std::string mainlevelvar = "bg1";
 };

@@ -1,5 +1,6 @@
 #include "playthrough/Route.h"
 
+#include "playthrough/screens/DecorationPlayers.h"
 #include "playthrough/screens/ShellPlayers.h"
 #include "playthrough/screens/Shops.h"
 
@@ -15,6 +16,7 @@ constexpr const char* kLastScreens[] = {"finalPage1", "finalPage", "finalPage2",
 ScreenPlayers allPlayers() {
   ScreenPlayers players = shellPlayers();
   players.merge(shopPlayers());
+  players.merge(decorationPlayers());
   return players;
 }
 

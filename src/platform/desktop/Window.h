@@ -22,6 +22,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   void describeScreen(Device& device) const;
+  // 0 under any other window system.
+  unsigned long x11Id() const;
   Point toStage(int x, int y) const;
 
   // What to draw into. Ask again whenever the window's size has changed.

@@ -1,0 +1,87 @@
+#include "pages/decoration/ResultPage.h"
+
+#include "engine/draw/Encoding.h"
+#include "shell/GameRoot.h"
+
+namespace tovila {
+namespace {
+
+constexpr const char* kProposedName = "Tovila.jpg";
+constexpr int kJpegQuality = 100;
+
+}  // namespace
+
+ResultPage::ResultPage(GameRoot& root, const ResultTable* table)
+    : Screen(root, table->dessert + "/decoration:result"), table_(*table) {}
+
+void ResultPage::enter() {
+  root.playWipe();
+  for (const auto& [layer, frame] : root.progress.layerFrames)
+    view().child(table_.dish).clip(layer).gotoAndStop(frame);
+
+  transitions().zoomIn(view().child(table_.caption), 500ms);
+  onClick(bringIn({table_.menu}, 500ms), [this] {
+    root.progress.selectNo[table_.recipe] = true;
+    root.gotoAndStop("menupage");
+  });
+  onClick(bringIn(table_.replay), [this] { root.gotoAndStop("startpage"); });
+  bringIn(table_.moreGames);
+  armMoreGames(table_.moreGames.name);
+  if (!table_.picture.empty()) {
+    onClick(bringIn(table_.print), [this] { print(); });
+    onClick(bringIn(table_.save), [this] { save(); });
+  }
+
+  sound(Effect::pointsound);
+  root.playStars();
+}
+
+Node& ResultPage::bringIn(const ResultButton& button, Millis duration) {
+  Node& node = view().child(button.name);
+  if (button.from == Compass::Centre)
+    transitions().zoomIn(node, duration);
+  else
+    transitions().flyIn(node, button.from, duration);
+  return node;
+}
+
+void ResultPage::onClick(Node& button, Action action) {
+  scope.listen(arm(button), event::kClick, [this, action = std::move(action)](Event&) {
+    sound(Effect::rollsound1);
+    action();
+  });
+}
+
+void ResultPage::print() {
+  PictureDialogs* dialogs = freeDialogs();
+  if (!dialogs) return;
+  const Node& picture = view().child(table_.picture);
+  const Rect bounds = wholePixels(picture.localBounds());
+  const Rect area{0, 0, bounds.width, bounds.height};
+  dialogs->print(encodePng(root.renderer.capture(picture, area, static_cast<int>(area.width),
+                                                 static_cast<int>(area.height))));
+  awaitDialog();
+}
+
+void ResultPage::save() {
+  PictureDialogs* dialogs = freeDialogs();
+  if (!dialogs) return;
+  const Bitmap picture = root.renderer.capture(view().child(table_.picture));
+  dialogs->save(encodeJpeg(picture, kJpegQuality), kProposedName);
+  awaitDialog();
+}
+
+PictureDialogs* ResultPage::freeDialogs() const {
+  PictureDialogs* dialogs = root.platform.pictureDialogs;
+  return dialogs && dialogs->state() != PictureDialogs::State::Open ? dialogs : nullptr;
+}
+
+void ResultPage::awaitDialog() {
+  const auto state = root.platform.pictureDialogs->state();
+  if (state == PictureDialogs::State::Failed) sound(Effect::wrongsound);
+  // The dialog takes the focus, which must not leave the game paused behind it.
+  root.chartBoostInterstitial = state == PictureDialogs::State::Open;
+  if (root.chartBoostInterstitial) scope.after(100ms, [this] { awaitDialog(); });
+}
+
+}  // namespace tovila

@@ -1,0 +1,30 @@
+// The end of a chain recipe: shows the dessert as it was decorated, leads back to the menu or the
+// title, and on some recipes prints or saves its picture.
+#pragma once
+
+#include "engine/draw/Bitmap.h"
+#include "pages/decoration/ResultTable.h"
+#include "platform/PictureDialogs.h"
+#include "shell/Screen.h"
+
+namespace tovila {
+
+class ResultPage : public Screen {
+ public:
+  ResultPage(GameRoot& root, const ResultTable* table);
+
+  void enter() override;
+
+ private:
+  Node& bringIn(const ResultButton& button, Millis duration = 1s);
+  void onClick(Node& button, Action action);
+
+  void print();
+  void save();
+  PictureDialogs* freeDialogs() const;
+  void awaitDialog();
+
+  const ResultTable& table_;
+};
+
+}  // namespace tovila
