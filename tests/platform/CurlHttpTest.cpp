@@ -1,9 +1,8 @@
-#include "platform/desktop/CurlHttp.h"
-
 #include <gtest/gtest.h>
 
 #include <future>
 
+#include "platform/desktop/CurlHttp.h"
 #include "support/HttpsServer.h"
 
 namespace tovila {

@@ -8,7 +8,8 @@ namespace tovila {
 namespace {
 
 // The buttons that send an overlay away.
-constexpr const char* kWaysOut[] = {"interstitial/close", "ratingDialog/later", "leaveui_no", "resume_ui", "privacyPolicy/btnClose"};
+constexpr const char* kWaysOut[] = {"interstitial/close", "ratingDialog/later", "leaveui_no",
+                                    "resume_ui", "privacyPolicy/btnClose"};
 
 // These go away by themselves, as long as the game has the focus.
 constexpr const char* kPassing[] = {"rewardedVideo", "loadingAd", "transitionRec"};

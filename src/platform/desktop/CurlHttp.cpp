@@ -13,16 +13,18 @@ constexpr long kMaxRedirects = 5;
 constexpr long kConnectTimeoutMs = 10'000;
 
 std::string escapeStrayBytes(const std::string& url) {
-  g_autofree char* escaped =
-      g_uri_escape_string(url.c_str(), G_URI_RESERVED_CHARS_GENERIC_DELIMITERS
-                          G_URI_RESERVED_CHARS_SUBCOMPONENT_DELIMITERS "%", FALSE);
+  g_autofree char* escaped = g_uri_escape_string(
+      url.c_str(),
+      G_URI_RESERVED_CHARS_GENERIC_DELIMITERS G_URI_RESERVED_CHARS_SUBCOMPONENT_DELIMITERS "%",
+      FALSE);
   return escaped;
 }
 
 // Why the address is not worth trying; empty if it is.
 std::string refusal(const std::string& url) {
-  g_autoptr(GUri) uri = g_uri_parse(
-      url.c_str(), static_cast<GUriFlags>(G_URI_FLAGS_PARSE_RELAXED | G_URI_FLAGS_ENCODED), nullptr);
+  g_autoptr(GUri) uri =
+      g_uri_parse(url.c_str(),
+                  static_cast<GUriFlags>(G_URI_FLAGS_PARSE_RELAXED | G_URI_FLAGS_ENCODED), nullptr);
   if (!uri || !g_uri_get_host(uri) || !g_str_equal(g_uri_get_scheme(uri), "https")) {
     return "not an HTTPS address";
   }

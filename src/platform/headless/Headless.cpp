@@ -61,15 +61,16 @@ bool MemoryFiles::write(Folder folder, const std::string& path, std::string_view
 }
 
 Headless::Headless(const std::map<std::string, std::string>& changes, Http* realHttp)
-    : settings(settingsWith(changes)), platform{.settings = settings,
-                    .device = device,
-                    .log = log,
-                    .audio = audio,
-                    .files = files,
-.http = realHttp ? *realHttp : http,
-.network = network,
-.date = [this] { return date; },
-                    .exit = [this] { exited = true; },
-                    .random = std::mt19937(1)} {}
+    : settings(settingsWith(changes)),
+      platform{.settings = settings,
+               .device = device,
+               .log = log,
+               .audio = audio,
+               .files = files,
+               .http = realHttp ? *realHttp : http,
+               .network = network,
+               .date = [this] { return date; },
+               .exit = [this] { exited = true; },
+               .random = std::mt19937(1)} {}
 
 }  // namespace tovila

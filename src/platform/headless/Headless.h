@@ -49,7 +49,8 @@ class MemoryFiles : public Files {
 
 struct Headless {
   // `changes` are laid over the game's own settings; `realHttp` is used in place of `http`.
-  explicit Headless(const std::map<std::string, std::string>& changes = {}, Http* realHttp = nullptr);
+  explicit Headless(const std::map<std::string, std::string>& changes = {},
+                    Http* realHttp = nullptr);
 
   Settings settings;
   Device device{settings};
@@ -58,7 +59,8 @@ struct Headless {
   MemoryFiles files;
   MemoryHttp http;
   MemoryNetwork network;
-  std::chrono::system_clock::time_point date = std::chrono::sys_days(std::chrono::year(2024) / 6 / 1);
+  std::chrono::system_clock::time_point date =
+      std::chrono::sys_days(std::chrono::year(2024) / 6 / 1);
   bool exited = false;
   Platform platform;
 };

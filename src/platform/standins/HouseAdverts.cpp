@@ -85,6 +85,9 @@ class RewardedVideo : public HouseAdvert<Advert> {
     if (!video) return;
     notify({Kind::VideoStarted});
     sheet.onTick([this, video] {
+      // It waits for a player who has gone to another window.
+      if (!video->stage()->active()) return;
+      video->nextFrame();
       if (video->currentFrame() == video->frameOf("earned")) notify({Kind::Rewarded, 1, "recipe"});
       if (video->currentFrame() == video->totalFrames()) close();
     });

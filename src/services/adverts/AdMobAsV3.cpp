@@ -143,7 +143,9 @@ void AdMobAsV3::destroyAd() {
 void AdMobAsV3::timerHandlerEndDestroyBannerStart(Millis destroyAdDelay) {
   if (destroyAdDelay < 1s) {
     destroyAd();
-    log_("failed starting timerHandlerEndDestroyBannerStart function because the delay is below 1 second");
+    log_(
+        "failed starting timerHandlerEndDestroyBannerStart function because the delay is below 1 "
+        "second");
     return;
   }
   log_("start, timerHandlerEndDestroyBannerStart function");

@@ -60,8 +60,8 @@ void AdvertCurtain::advertOpened() {
   stage_.addChild(transitionRec_);
   keepPresses(scope_, *transitionRec_);
   if (!loadingMc_) return;
-  for (const auto& child : loadingMc_->children())
-    if (!dynamic_cast<Sprite*>(child.get())) child->visible = false;
+  for (const char* name : {"loading_txt", "wait_txt", "loadbar", "hoppers"})
+    loadingMc_->child(name).visible = false;
 }
 
 void AdvertCurtain::advertClosed() {
@@ -91,7 +91,8 @@ void AdvertCurtain::fadeCover(Millis delay) {
 void AdvertCurtain::fadeOut(Scope& scope, Node& node, Millis delay, Millis duration, Action done) {
   scope.tween(node, {.alpha = 0, .duration = duration, .delay = delay, .done = std::move(done)});
   // By then the screen shows through so well that a child starts to tap it.
-  scope.after(delay + duration / 2, [fading = node.shared_from_this()] { fading->input = Input::None; });
+  scope.after(delay + duration / 2,
+              [fading = node.shared_from_this()] { fading->input = Input::None; });
 }
 
 }  // namespace tovila

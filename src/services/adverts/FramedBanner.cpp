@@ -75,7 +75,9 @@ void FramedBanner::hear(const AdvertNotice& notice) {
   using enum AdvertNotice::Kind;
   switch (notice.kind) {
     case Loaded: buildFrame(); break;
-    case Error: log_("Error receiving banner ad, error code: " + std::to_string(notice.number)); break;
+    case Error:
+      log_("Error receiving banner ad, error code: " + std::to_string(notice.number));
+      break;
     case Opened: log_("Banner Opened"); break;
     case Closed: log_("Banner Closed."); break;
     case LeftApplication:

@@ -20,12 +20,11 @@ constexpr std::array kUnseen{GUMBO_TAG_HEAD,   GUMBO_TAG_SCRIPT, GUMBO_TAG_STYLE
                              GUMBO_TAG_IFRAME, GUMBO_TAG_SVG,    GUMBO_TAG_SELECT};
 constexpr std::array kHeadings{GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3,
                                GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6};
-constexpr std::array kBlocks{GUMBO_TAG_P,       GUMBO_TAG_DIV,        GUMBO_TAG_UL,
-                             GUMBO_TAG_OL,      GUMBO_TAG_LI,         GUMBO_TAG_DT,
-                             GUMBO_TAG_DD,      GUMBO_TAG_TR,         GUMBO_TAG_HR,
-                             GUMBO_TAG_PRE,     GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_SECTION,
-                             GUMBO_TAG_ARTICLE, GUMBO_TAG_HEADER,     GUMBO_TAG_FOOTER,
-                             GUMBO_TAG_ADDRESS};
+constexpr std::array kBlocks{
+    GUMBO_TAG_P,       GUMBO_TAG_DIV,    GUMBO_TAG_UL,         GUMBO_TAG_OL,
+    GUMBO_TAG_LI,      GUMBO_TAG_DT,     GUMBO_TAG_DD,         GUMBO_TAG_TR,
+    GUMBO_TAG_HR,      GUMBO_TAG_PRE,    GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_SECTION,
+    GUMBO_TAG_ARTICLE, GUMBO_TAG_HEADER, GUMBO_TAG_FOOTER,     GUMBO_TAG_ADDRESS};
 
 bool isAmong(GumboTag tag, std::span<const GumboTag> tags) {
   return std::ranges::find(tags, tag) != tags.end();
@@ -101,7 +100,8 @@ class Reader {
     if (block) endParagraph();
 
     int itemNumber = 0;
-    if (heading != kHeadings.end()) style.heading = static_cast<int>(heading - kHeadings.begin()) + 1;
+    if (heading != kHeadings.end())
+      style.heading = static_cast<int>(heading - kHeadings.begin()) + 1;
     style.link |= tag == GUMBO_TAG_A;
     style.italic |= tag == GUMBO_TAG_I || tag == GUMBO_TAG_EM;
     style.bold |= tag == GUMBO_TAG_B || tag == GUMBO_TAG_STRONG || style.heading > 0 || style.link;

@@ -64,9 +64,11 @@ double addParagraphs(Node& column, const std::vector<Paragraph>& page) {
     const double size = kSizes[paragraph.heading];
     const double left = std::min(paragraph.indent, kMaxIndents) * kIndent;
     auto& field = column.addChild(std::make_shared<TextField>(
-        Rect{left, 0, kColumnWidth - left, 0},
-        TextStyle{.size = size, .bold = false, .align = TextStyle::Align::Left, .wrap = true,
-                  .middle = false}));
+        Rect{left, 0, kColumnWidth - left, 0}, TextStyle{.size = size,
+                                                         .bold = false,
+                                                         .align = TextStyle::Align::Left,
+                                                         .wrap = true,
+                                                         .middle = false}));
     field.setMarkup(paragraph.markup);
     field.y = y + size * (paragraph.heading > 0 ? 0.8 : 0.5);
     y = field.y + field.textHeight();

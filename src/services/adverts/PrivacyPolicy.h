@@ -14,7 +14,8 @@ namespace tovila {
 class PrivacyPolicy {
  public:
   static constexpr std::string_view kPleaseConnect =
-      "No Internet connexion detected. Please first connect to Internet to read our Privacy Policy.";
+      "No Internet connexion detected. Please first connect to Internet to read our Privacy "
+      "Policy.";
 
   PrivacyPolicy(Stage& stage, Library& library, Platform& platform);
 
@@ -35,10 +36,10 @@ class PrivacyPolicy {
   Stage& stage_;
   Library& library_;
   Platform& platform_;
-  std::vector<Paragraph> page_;  // empty while there is none
+  std::vector<Paragraph> page_;   // empty while there is none
   std::shared_ptr<Clip> window_;  // null until it is first shown
-  double txtYs_ = 0;  // where the text starts
-  double txtYm_ = 0;  // and how far it can be dragged
+  double txtYs_ = 0;              // where the text starts
+  double txtYm_ = 0;              // and how far it can be dragged
   bool press_ = false;
   int lastMouseY_ = 0;
   int callDelay_;
