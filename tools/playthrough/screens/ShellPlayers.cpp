@@ -13,7 +13,8 @@ void goOnBy(Player& player, const std::string& button) {
   // A locked recipe's video is refused just after the focus has come back, so a player tries again.
   const Millis patience = player.stage().clock().now() + 3s;
   const auto wentOn = [&] { return player.root().visit() != visit; };
-  player.waitUntil("an answer", [&] { return wentOn() || player.stage().clock().now() > patience; });
+  player.waitUntil("an answer",
+                   [&] { return wentOn() || player.stage().clock().now() > patience; });
   if (!wentOn()) player.tap(button);
   player.waitUntil("the next screen", wentOn);
 }
