@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "pages/decoration/DecorationScreens.h"
+#include "pages/cooking/CookingPage.h"
 #include "pages/shopping/ShoppingScreens.h"
 #include "shell/ShellScreens.h"
 
@@ -12,6 +13,7 @@ ScreenTable allScreens() {
   screens.merge(shellScreens());
   screens.merge(shoppingScreens());
   screens.merge(decorationScreens());
+  screens.merge(cookingScreens());
   return screens;
 }
 

@@ -1,6 +1,7 @@
 #include "playthrough/Route.h"
 
 #include "playthrough/screens/DecorationPlayers.h"
+#include "playthrough/screens/Cooking.h"
 #include "playthrough/screens/ShellPlayers.h"
 #include "playthrough/screens/Shops.h"
 
@@ -17,6 +18,7 @@ ScreenPlayers allPlayers() {
   ScreenPlayers players = shellPlayers();
   players.merge(shopPlayers());
   players.merge(decorationPlayers());
+  players.merge(cookingPlayers());
   return players;
 }
 

@@ -1,0 +1,143 @@
+#include "pages/cooking/Acts.h"
+
+#include "pages/cooking/Kitchen.h"
+
+namespace tovila::cooking {
+namespace {
+
+constexpr Millis kGlide = 1000ms;
+constexpr double kReplayX = 1096;
+
+}  // namespace
+
+Act all(Acts acts) {
+  return [=](Kitchen& kitchen) { kitchen.run(acts); };
+}
+
+Act sound(Effect effect) {
+  return [=](Kitchen& kitchen) { kitchen.root.sounds.play(effect); };
+}
+
+Act silence(Channel channel) {
+  return [=](Kitchen& kitchen) { kitchen.root.sounds.stop(channel); };
+}
+
+Act show(std::string path) {
+  return [=](Kitchen& kitchen) { kitchen.node(path).visible = true; };
+}
+
+Act hide(std::string path) {
+  return [=](Kitchen& kitchen) { kitchen.node(path).visible = false; };
+}
+
+Act putBack(std::string path) {
+  return [=](Kitchen& kitchen) {
+    Node& prop = kitchen.node(path);
+    prop.visible = true;
+    prop.alpha = 0;
+    kitchen.scope.tween(prop, {.alpha = 1, .duration = 200ms, .delay = 350ms});
+  };
+}
+
+Act setX(std::string path, double x) {
+  return [=](Kitchen& kitchen) { kitchen.node(path).x = x; };
+}
+
+Act setFrame(std::string path, int frame) {
+  return [=](Kitchen& kitchen) { kitchen.clip(path).gotoAndStop(frame); };
+}
+
+Act setFrame(std::string path, std::string label) {
+  return [=](Kitchen& kitchen) { kitchen.clip(path).gotoAndStop(label); };
+}
+
+Act stepFrame(std::string path, int by) {
+  return [=](Kitchen& kitchen) {
+    Clip& clip = kitchen.clip(path);
+    clip.gotoAndStop(clip.currentFrame() + by);
+  };
+}
+
+Act play(std::string path, int frame) {
+  return [=](Kitchen& kitchen) { kitchen.clip(path).gotoAndPlay(frame); };
+}
+
+Act play(std::string path, std::string label) {
+  return [=](Kitchen& kitchen) { kitchen.clip(path).gotoAndPlay(label); };
+}
+
+Act playOn(std::string path) {
+  return [=](Kitchen& kitchen) { kitchen.clip(path).play(); };
+}
+
+Act scene(int frame) {
+  return [=](Kitchen& kitchen) { kitchen.clip(kitchen.parts.props).gotoAndStop(frame); };
+}
+
+Act hint(int frame) {
+  return [=](Kitchen& kitchen) { kitchen.hints().gotoAndStop(frame); };
+}
+
+Act park() {
+  return [](Kitchen& kitchen) { kitchen.root.dragMc.park(); };
+}
+
+Act showPointer() {
+  return [](Kitchen& kitchen) { kitchen.root.stage.pointer().showCursor(); };
+}
+
+Act glide(std::string path, Place to, Millis delay) {
+  return [=](Kitchen& kitchen) {
+    kitchen.scope.tween(kitchen.node(path), {.x = to.x,
+                                               .y = to.y,
+                                               .scaleX = to.scale,
+                                               .scaleY = to.scale,
+                                               .duration = kGlide,
+                                               .delay = delay,
+                                               .ease = Ease::Strong});
+  };
+}
+
+Act slide(std::string path, double x) { return glide(std::move(path), {.x = x}); }
+
+Act slideIn(std::string path, double x, Millis delay) {
+  return [=](Kitchen& kitchen) {
+    glide(path, {.x = x}, delay)(kitchen);
+    kitchen.root.stage.transitions().photoIn(kitchen.node(path), 600ms);
+  };
+}
+
+Act moveTo(std::string path, double x) { return glide(std::move(path), {.x = x}, 300ms); }
+
+Act appear(std::string path) {
+  return [=](Kitchen& kitchen) {
+    zoomIn(path)(kitchen);
+    kitchen.root.stage.transitions().photoIn(kitchen.node(path), 1200ms);
+  };
+}
+
+Act zoomIn(std::string path, Millis duration) {
+  return
+      [=](Kitchen& kitchen) { kitchen.root.stage.transitions().zoomIn(kitchen.node(path), duration); };
+}
+
+Act zoomOut(std::string path, Millis duration) {
+  return [=](Kitchen& kitchen) {
+    kitchen.root.stage.transitions().zoomOut(kitchen.node(path), duration);
+  };
+}
+
+Act fadeIn(std::string path, Millis duration) {
+  return
+      [=](Kitchen& kitchen) { kitchen.root.stage.transitions().fadeIn(kitchen.node(path), duration); };
+}
+
+Act finale(Millis replayDelay) {
+  return [=](Kitchen& kitchen) {
+    kitchen.root.playStars();
+    kitchen.root.stage.transitions().flyIn(kitchen.node(kitchen.parts.panel), Compass::Right, kGlide);
+    glide(kitchen.parts.replay, {.x = kReplayX}, replayDelay)(kitchen);
+  };
+}
+
+}  // namespace tovila::cooking

@@ -1,0 +1,70 @@
+// The words in which a step table says what happens. A `path` is names joined by "/", the first of
+// which may lie at any depth: "itemMz5/aa", "dragMc/ww". Every movement is a strong ease-out.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "shell/SoundBank.h"
+
+namespace tovila::cooking {
+
+class Kitchen;
+
+using enum Effect;
+using enum Channel;
+
+using Act = std::function<void(Kitchen&)>;
+using Acts = std::vector<Act>;
+
+// Several as one, for a table that says the same again and again.
+Act all(Acts acts);
+
+Act sound(Effect effect);
+Act silence(Channel channel);
+
+Act show(std::string path);
+Act hide(std::string path);
+// Shows a prop that has just been poured from, once its double over the bowl has swung away.
+Act putBack(std::string path);
+Act setX(std::string path, double x);
+
+// These jump and stop.
+Act setFrame(std::string path, int frame);
+Act setFrame(std::string path, std::string label);
+Act stepFrame(std::string path, int by = 1);
+// These jump and play on; the clip's last frame usually calls the next step.
+Act play(std::string path, int frame = 2);
+Act play(std::string path, std::string label);
+Act playOn(std::string path);
+
+// The prop container goes to this frame.
+Act scene(int frame);
+Act hint(int frame);
+Act park();
+Act showPointer();
+
+// Each of these takes a second.
+struct Place {
+  std::optional<double> x{}, y{}, scale{};
+};
+Act glide(std::string path, Place to, Millis delay = 0ms);
+Act slide(std::string path, double x);
+// With a flash of 0.6 s, which does not wait for the delay.
+Act slideIn(std::string path, double x, Millis delay = 0ms);
+// After 0.3 s.
+Act moveTo(std::string path, double x);
+
+// Shows the prop with a zoom of 0.5 s and a flash of 1.2 s.
+Act appear(std::string path);
+Act zoomIn(std::string path, Millis duration = 500ms);
+Act zoomOut(std::string path, Millis duration = 500ms);
+Act fadeIn(std::string path, Millis duration = 500ms);
+
+// Stars burst, the end panel flies in, and the replay button follows.
+Act finale(Millis replayDelay);
+
+}  // namespace tovila::cooking

@@ -1,0 +1,46 @@
+#include "pages/cooking/CookingPage.h"
+
+#include "pages/cooking/recipes/Recipes.h"
+
+namespace tovila {
+
+CookingPage::CookingPage(GameRoot& root, cooking::Recipe recipe)
+    : Screen(root, recipe.clip), recipe_(std::move(recipe)) {}
+
+void CookingPage::enter() {
+  const cooking::Parts& parts = recipe_.parts;
+  root.playWipe();
+  root.dragMc.load(root.library.make(recipe_.carried));
+  root.dragMc.giveWayTo({&armMoreGames(parts.moreGames), &arm(parts.menu)});
+  arm(kitchen_.node(parts.next));
+  if (!parts.replay.empty()) arm(parts.replay);
+
+  kitchen_.run(recipe_.entry);
+  chain_.follow(recipe_.intro);
+  onPointer(event::kDown, [this](Event& event) { press(*event.target); });
+  onPointer(event::kUp, [this](Event&) { chain_.release(); });
+  onPointer(event::kMove, [this](Event&) { chain_.move(); });
+}
+
+void CookingPage::press(Node& target) {
+  const cooking::Parts& parts = recipe_.parts;
+  chain_.press(target);
+  if (target.name.empty()) return;
+  if (target.name == parts.replay) leaveFor(recipe_.replayLabel);
+  if (target.name == parts.next) leaveFor(recipe_.nextLabel);
+  if (target.name == parts.menu) menuExit();
+}
+
+void CookingPage::leaveFor(const std::string& label) {
+  sound(Effect::clicksound);
+  root.gotoAndStop(label);
+}
+
+ScreenTable cookingScreens() {
+  ScreenTable screens;
+  for (const cooking::Recipe& recipe : cooking::allRecipes())
+    screens[recipe.label] = screenOf<CookingPage>(recipe);
+  return screens;
+}
+
+}  // namespace tovila

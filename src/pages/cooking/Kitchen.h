@@ -1,0 +1,29 @@
+// What the acts of a step table work on: one visit's clips and timers, and the game round them.
+#pragma once
+
+#include "pages/cooking/Recipe.h"
+#include "shell/GameRoot.h"
+
+namespace tovila::cooking {
+
+class Kitchen {
+ public:
+  Kitchen(GameRoot& root, Scope& scope, Clip& view, const Parts& parts)
+      : root(root), scope(scope), parts(parts), view_(view) {}
+
+  // These throw a `ContentError` when the screen does not show such a thing.
+  Node& node(std::string_view path) const;
+  Clip& clip(std::string_view path) const;
+  Clip& hints() const { return clip(parts.hints); }
+
+  void run(const Acts& acts);
+
+  GameRoot& root;
+  Scope& scope;
+  const Parts& parts;
+
+ private:
+  Clip& view_;
+};
+
+}  // namespace tovila::cooking

@@ -1,0 +1,28 @@
+#include "pages/cooking/Recipe.h"
+
+#include <algorithm>
+
+#include "engine/ContentError.h"
+
+namespace tovila::cooking {
+
+const Step& Recipe::stepNamed(std::string_view name) const {
+  const auto found = std::ranges::find(steps, name, &Step::name);
+  if (found == steps.end()) throw ContentError(clip, "has no step \"" + std::string(name) + '"');
+  return *found;
+}
+
+const Task* Recipe::taskCarrying(int frame) const {
+  for (const Step& step : steps)
+    for (const Task& task : step.tasks)
+      if (task.carried == frame) return &task;
+  return nullptr;
+}
+
+Steps chain(std::initializer_list<Steps> stations) {
+  Steps steps;
+  for (const Steps& station : stations) steps.insert(steps.end(), station.begin(), station.end());
+  return steps;
+}
+
+}  // namespace tovila::cooking

@@ -1,0 +1,146 @@
+#include "pages/cooking/StepChain.h"
+
+#include <utility>
+
+namespace tovila::cooking {
+namespace {
+
+// The frame on which the hint, stroke and trace clips show nothing.
+constexpr int kBlank = 1;
+
+}  // namespace
+
+void StepChain::run(const std::string& name) {
+  const Step& step = recipe_.stepNamed(name);
+  kitchen_.root.trace("step", name);
+  kitchen_.run(step.acts);
+  if (step.tasks.empty()) return goOn(step);
+  step_ = &step;
+  task_ = nullptr;
+  step.prompted ? arm() : begin(0);
+}
+
+void StepChain::follow(const Link& link) {
+  kitchen_.scope.after(link.delay, [this, &link] { run(link.step); });
+}
+
+void StepChain::goOn(const Step& step) {
+  if (step.next) follow(*step.next);
+}
+
+void StepChain::arm() {
+  showFrame(recipe_.parts.hints, step_->prompted->hint);
+  Node& pressed = kitchen_.node(step_->prompted->pressed);
+  pressed.buttonMode = true;
+  pressed.input = Input::Whole;
+  armed_ = pressed.weak_from_this();
+}
+
+void StepChain::begin(std::size_t task) {
+  task_ = &step_->tasks[task];
+  if (task_->carried != 0) hand_.carry(task_->carried);
+  kitchen_.run(task_->onCarry);
+
+  int hint = kBlank;
+  if (const auto* drop = awaited<Drop>()) hint = drop->hint;
+  if (const auto* rub = awaited<Rub>()) hint = rub->hint;
+  showFrame(recipe_.parts.hints, hint);
+  if (const auto* stroke = awaited<Stroke>()) showFrame(recipe_.parts.strokes, stroke->arrow);
+  if (const auto* trace = awaited<Trace>()) showFrame(recipe_.parts.traces, trace->line);
+  if (awaited<Tap>()) tap();
+}
+
+// The success may reach a frame that calls the next step at once, so it runs last.
+const Step& StepChain::succeed() {
+  const Step& step = *step_;
+  kitchen_.run(std::exchange(task_, nullptr)->onSuccess);
+  return step;
+}
+
+bool StepChain::holdsGestureTool() const {
+  const Task* task = recipe_.taskCarrying(hand_.frame());
+  return task &&
+         (std::holds_alternative<Stroke>(task->goal) || std::holds_alternative<Trace>(task->goal));
+}
+
+void StepChain::press(Node& target) {
+  // Before the pick, so that the press which takes a tool does not begin its stroke.
+  if (holdsGestureTool()) gesture_.press();
+  if (&target != armed_.lock().get()) return;
+  armed_.reset();
+  target.buttonMode = false;
+  kitchen_.root.sounds.play(clicksound);
+  begin(0);
+}
+
+void StepChain::release() {
+  if (holdsGestureTool()) gesture_.release();
+  if (const auto* awaitedDrop = awaited<Drop>()) drop(*awaitedDrop);
+}
+
+void StepChain::move() {
+  if (const auto* awaitedRub = awaited<Rub>()) return rub(*awaitedRub);
+  if (const auto* awaitedStroke = awaited<Stroke>()) return stroke(*awaitedStroke);
+  if (awaited<Trace>()) trace();
+}
+
+void StepChain::tap() { goOn(succeed()); }
+
+void StepChain::drop(const Drop& drop) {
+  if (!touches(drop.target)) {
+    if (!task_->onMiss) return;
+    hand_.park();
+    kitchen_.run(*std::exchange(task_, nullptr)->onMiss);
+    return arm();
+  }
+  const auto following = static_cast<std::size_t>(task_ - step_->tasks.data()) + 1;
+  const bool chained = following < step_->tasks.size();
+  kitchen_.root.sounds.play(rollsound);
+  if (!chained) hand_.park();
+  showFrame(recipe_.parts.hints, kBlank);
+  const Step& step = succeed();
+  if (chained) begin(following);
+  praise_.count();
+  // The same release may also lie over the second target.
+  chained ? release() : goOn(step);
+}
+
+void StepChain::stroke(const Stroke& stroke) {
+  const std::string& arrow = recipe_.parts.strokes;
+  if (!gesture_.stroke(touches(arrow + "/arrowhit1"), touches(arrow + "/arrowhit4"))) return;
+  const Step& step = succeed();
+  if (stroke.tool == Stroke::Tool::Parked) hand_.park();
+  if (stroke.tool == Stroke::Tool::Idle) hand_.setFrame(CarriedItem::kIdleFrame);
+  if (stroke.tool != Stroke::Tool::KeptWithArrow) {
+    showFrame(arrow, kBlank);
+    gesture_.reset();
+  }
+  praise_.count();
+  goOn(step);
+}
+
+void StepChain::trace() {
+  const std::string& line = recipe_.parts.traces;
+  const bool done =
+      gesture_.trace(touches(line + "/hit1"), touches(line + "/hit2"), touches(line + "/hit3"));
+  if (recipe_.traceForgetsPress) gesture_.forgetPress();
+  if (!done) return;
+  kitchen_.run({sound(rollsound1), sound(rollsound)});
+  const Step& step = succeed();
+  showFrame(line, kBlank);
+  hand_.park();
+  gesture_.reset();
+  praise_.count();
+  goOn(step);
+}
+
+// The fill's last frame calls the next step, which puts the tool away.
+void StepChain::rub(const Rub& rub) {
+  if (!touches(rub.area)) return;
+  Clip& fill = kitchen_.clip(rub.fill);
+  kitchen_.run(task_->onSuccess);
+  if (fill.currentFrame() + 1 >= fill.totalFrames()) task_ = nullptr;
+  fill.nextFrame();
+}
+
+}  // namespace tovila::cooking

@@ -1,0 +1,12 @@
+// The six recipes that are cooked on a `CookingPage`. Each has its tables in a folder beside this.
+#pragma once
+
+#include "pages/cooking/Recipe.h"
+
+namespace tovila::cooking {
+
+Recipe layerCake();
+
+std::vector<Recipe> allRecipes();
+
+}  // namespace tovila::cooking
