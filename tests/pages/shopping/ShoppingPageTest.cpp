@@ -135,5 +135,20 @@ TEST_F(Shopping, AGoodBoughtDuringTheIntroCannotBeBoughtAgain) {
   EXPECT_FALSE(player.spotOn(clip("thic4")));
 }
 
+TEST_F(Shopping, AGoodStillHeldAtTheEndStaysOutOfTheKitchen) {
+  visit("page5");
+  for (const char good : std::string("12345678")) drop(std::string("toolM") + good);
+  player.pressOn(clip("toolM9"));
+  player.wait(3500ms);
+  ASSERT_EQ(player.root().currentLabel(), "page5");
+  ASSERT_FALSE(player.root().dragMc.idle());
+  player.wait(100ms);
+
+  EXPECT_EQ(player.root().currentLabel(), "page1");
+  EXPECT_TRUE(player.root().dragMc.idle());
+  EXPECT_EQ(player.stage().pointer().dragged(), nullptr);
+  EXPECT_NE(player.stage().pointer().cursor(), Cursor::Hidden);
+}
+
 }  // namespace
 }  // namespace tovila
