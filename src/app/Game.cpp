@@ -1,8 +1,9 @@
 #include "app/Game.h"
 
-#include "pages/decoration/DecorationScreens.h"
 #include "pages/cooking/CookingPage.h"
+#include "pages/decoration/DecorationScreens.h"
 #include "pages/shopping/ShoppingScreens.h"
+#include "restaurant/RestaurantScreens.h"
 #include "shell/ShellScreens.h"
 
 namespace tovila {
@@ -14,6 +15,7 @@ ScreenTable allScreens() {
   screens.merge(shoppingScreens());
   screens.merge(decorationScreens());
   screens.merge(cookingScreens());
+  screens.merge(restaurantScreens());
   return screens;
 }
 

@@ -1,7 +1,8 @@
 #include "playthrough/Route.h"
 
-#include "playthrough/screens/DecorationPlayers.h"
 #include "playthrough/screens/Cooking.h"
+#include "playthrough/screens/DecorationPlayers.h"
+#include "playthrough/screens/Restaurants.h"
 #include "playthrough/screens/ShellPlayers.h"
 #include "playthrough/screens/Shops.h"
 
@@ -19,6 +20,7 @@ ScreenPlayers allPlayers() {
   players.merge(shopPlayers());
   players.merge(decorationPlayers());
   players.merge(cookingPlayers());
+  players.merge(restaurantPlayers());
   return players;
 }
 

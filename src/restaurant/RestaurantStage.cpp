@@ -1,0 +1,129 @@
+#include "restaurant/RestaurantStage.h"
+
+#include "engine/ContentError.h"
+#include "restaurant/steps/StepKinds.h"
+#include "shell/GameRoot.h"
+
+namespace tovila {
+namespace {
+
+constexpr std::string_view kPress = "press";
+
+}  // namespace
+
+RestaurantStage::RestaurantStage(GameRoot& root, Clip& bgclip, Zoom& zoom, const StageRow& row,
+                                 Action done)
+    : root(root), bgclip(bgclip), zoom(zoom), row(row), scope(root.stage), done_(std::move(done)) {
+  // The carried thing hears every release, also where its art is hollow or covered.
+  scope.listen(root.stage, event::kUp, [this](Event&) {
+    if (const Action released = released_) released();
+  });
+}
+
+RestaurantStage::~RestaurantStage() = default;
+
+void RestaurantStage::nextStep() {
+  if (next_ == row.steps.size()) return done_();
+  steps_.emplace_back(makeStep(*this, row.steps[next_++]))->start();
+}
+
+void RestaurantStage::sound(const std::string& name) const { root.sounds.playSound(name); }
+
+void RestaurantStage::call(const std::string& name) {
+  const auto known = calls_.find(name);
+  if (known == calls_.end())
+    throw ContentError(bgclip.describe(), "no step waits for the call \"" + name + '"');
+  root.trace("step", name);
+  // The action may put another in its own place.
+  const Action action = known->second;
+  action();
+}
+
+void RestaurantStage::slide(Node& node, Point to, Millis time, Action done) {
+  scope.tween(node, {.x = to.x, .y = to.y, .duration = time, .done = std::move(done)});
+}
+
+void RestaurantStage::slideIn(Node& node, Point to, Action done) {
+  node.visible = true;
+  sound("dreeupsud1");
+  slide(node, to, kSlideTime, std::move(done));
+}
+
+void RestaurantStage::flashIn(Node& node) const {
+  sound("introsud");
+  root.stage.transitions().photoIn(node, 600ms);
+}
+
+void RestaurantStage::hintAt(Point spot) const {
+  Node& hand = clip("hand_mc");
+  hand.moveTo(spot);
+  hand.visible = true;
+}
+
+void RestaurantStage::hideHint() const { clip("hand_mc").visible = false; }
+
+void RestaurantStage::onPress(Node& node, Action action) {
+  disarm(node);
+  node.input = Input::Whole;
+  node.buttonMode = true;
+  scope.listen(node, event::kDown, kPress, [this, action = std::move(action)](Event&) {
+    if (!dummy_mc_) action();
+  });
+}
+
+void RestaurantStage::onNextPress(Node& node, Action action) {
+  onPress(node, [this, &node, action = std::move(action)] {
+    disarm(node);
+    action();
+  });
+}
+
+void RestaurantStage::disarm(Node& node) {
+  node.buttonMode = false;
+  scope.unlisten(node, event::kDown, kPress);
+}
+
+void RestaurantStage::growOnHover(Node& node) {
+  scope.listen(node, event::kRollOver, "itemOverFun",
+               [this, &node](Event&) { root.itemOverFun(node); });
+}
+
+void RestaurantStage::carry(Node& node, Action released) {
+  dummy_mc_ = &node;
+  released_ = std::move(released);
+  if (Node* shadow = node.find("sh")) shadow->visible = false;
+  node.visible = true;
+  node.raise();
+  root.stage.pointer().startDrag(node);
+  root.trace("carry", node.name);
+}
+
+void RestaurantStage::letGo() {
+  root.stage.pointer().stopDrag();
+  dummy_mc_ = nullptr;
+  released_ = nullptr;
+}
+
+void RestaurantStage::putAway() {
+  dummy_mc_->visible = false;
+  letGo();
+  hideHint();
+}
+
+void RestaurantStage::offer(const Item& item, Point target, std::function<void(Clip&)> released) {
+  Clip& offered = clip("item", item.number);
+  hintOver(offered, row.offerHeight);
+  onNextPress(offered, [this, &offered, item, target, released = std::move(released)] {
+    sound("btns");
+    hintAt(target);
+    if (item.container) offered.nextFrame();
+    Clip& carried = item.container ? clip("obj") : offered;
+    carry(carried, [&carried, released] { released(carried); });
+  });
+}
+
+Point RestaurantStage::bowlTarget(const Item& item) const {
+  return clip("bowl").position() + item.target.value_or(row.target);
+}
+
+}  // namespace tovila

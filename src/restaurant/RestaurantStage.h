@@ -1,0 +1,83 @@
+// One stage of a restaurant game while it is played: runs the steps of its row in order, and gives
+// them what they share: the hint, presses, the one carried thing, slides and the stations' calls.
+#pragma once
+
+#include <map>
+
+#include "engine/Clip.h"
+#include "engine/Scope.h"
+#include "restaurant/StageTable.h"
+
+namespace tovila {
+
+class GameRoot;
+class Step;
+class Zoom;
+
+class RestaurantStage {
+ public:
+  static constexpr Millis kSlideTime = 500ms;
+
+  // `done` runs after the last step.
+  RestaurantStage(GameRoot& root, Clip& bgclip, Zoom& zoom, const StageRow& row, Action done);
+  ~RestaurantStage();
+
+  void nextStep();
+
+  Clip& clip(std::string_view path) const { return bgclip.clip(path); }
+  // "item" and 2 give the child `item2`.
+  Clip& clip(const std::string& family, int number) const {
+    return clip(family + std::to_string(number));
+  }
+  void sound(const std::string& name) const;
+
+  // Plays a station's next segment, which may call back before this returns.
+  static void playOn(Clip& station) { station.gotoAndPlay(station.currentFrame() + 1); }
+  // Runs `action` each time a station calls `name`, in place of what that did before.
+  void onCall(const std::string& name, Action action) { calls_[name] = std::move(action); }
+  void call(const std::string& name);
+
+  void slide(Node& node, Point to, Millis time = kSlideTime, Action done = {});
+  // Shows it and slides it, with a swish.
+  void slideIn(Node& node, Point to, Action done);
+  void flashIn(Node& node) const;
+
+  void hintAt(Point spot) const;
+  void hintOver(const Node& node, double height) const {
+    hintAt(node.position() - Point{0, height});
+  }
+  void hideHint() const;
+
+  // Presses count only while nothing is carried. A node has one such handler at most.
+  void onPress(Node& node, Action action);
+  void onNextPress(Node& node, Action action);
+  void disarm(Node& node);
+  void growOnHover(Node& node);
+
+  // Puts it on the pointer. Every release runs `released`, until it is let go.
+  void carry(Node& node, Action released);
+  void letGo();
+  // Lets go of the carried thing, and hides it and the hint.
+  void putAway();
+  // Hints at the item until it is picked. `released` is then told of the clip that is carried.
+  void offer(const Item& item, Point target, std::function<void(Clip&)> released);
+  // Where the hint stands while the item is on its way to the bowl.
+  Point bowlTarget(const Item& item) const;
+
+  GameRoot& root;
+  Clip& bgclip;
+  Zoom& zoom;
+  const StageRow& row;
+  // Closing it ends the stage.
+  Scope scope;
+
+ private:
+  Action done_;
+  std::size_t next_ = 0;
+  std::vector<std::unique_ptr<Step>> steps_;
+  std::map<std::string, Action> calls_;
+  Node* dummy_mc_ = nullptr;  // what is carried
+  Action released_;
+};
+
+}  // namespace tovila

@@ -1,0 +1,10 @@
+// The stage tables of the restaurant games.
+#pragma once
+
+#include "restaurant/StageTable.h"
+
+namespace tovila {
+
+const RestaurantRecipe& cakePops();
+
+}  // namespace tovila

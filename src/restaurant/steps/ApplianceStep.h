@@ -1,0 +1,39 @@
+// The oven or the fridge, `ovan`: open, put in, shut, let it run, open, take out, shut. The clip
+// plays from one stop to the next and calls back, and each call arms the one thing to do next.
+#pragma once
+
+#include "restaurant/Step.h"
+
+namespace tovila {
+
+class ApplianceStep : public StepOf<Appliance> {
+ public:
+  using StepOf::StepOf;
+  void start() override;
+
+ private:
+  // Where the hint stands, from the appliance unless it says otherwise.
+  struct Hints {
+    Point shutDoor;
+    Point openDoor;
+    Point finished;
+    Point placeOnStage;
+  };
+
+  bool isOven() const { return row.kind == Appliance::Kind::Oven; }
+  const Hints& hints() const;
+  void onCall(const std::string& family, Action action);
+  void twenf();
+  void armDoor(std::string_view zone, Point hint);
+  void armKnob(std::string_view zone, int knobFrame, Action then);
+  void offerRaw();
+  void dropRaw();
+  void offerFinished();
+  void dropFinished(const Node& carried);
+
+  Clip& ovan_ = stage.clip("ovan");
+  Clip& raw_ = stage.clip("item1");
+  Point rawPlace_ = raw_.position();
+};
+
+}  // namespace tovila

@@ -1,0 +1,85 @@
+#include "restaurant/steps/CheckoutStage.h"
+
+#include "shell/GameRoot.h"
+
+namespace tovila {
+namespace {
+
+constexpr int kProducts = 6;
+constexpr Point kBeltStart{-165, 468};
+constexpr Point kBeltEnd{134, 468};
+constexpr Point kBillPlace{746, 415};
+constexpr double kHintHeight = 150;
+
+}  // namespace
+
+void CheckoutStage::start() {
+  stage.clip("dreamV2").visible = false;
+  stage.growOnHover(objecth_);
+  stage.onCall("scanned", [this] {
+    monitor_.visible = true;
+    monitor_.nextFrame();
+  });
+  stage.onCall("billfunst", [this] { billfunst(); });
+  stage.scope.after(1s, [this] { bringProduct(); });
+}
+
+void CheckoutStage::bringProduct() {
+  stage.clip("run").play();
+  objecth_.gotoAndStop(count_ + 1);
+  objecth_.moveTo(kBeltStart);
+  stage.slideIn(objecth_, kBeltEnd, [this] {
+    stage.clip("run").stop();
+    offer(stage.clip("place"), kHintHeight, [this] { scan(); });
+  });
+}
+
+void CheckoutStage::offer(const Node& target, double hintHeight, Action dropped) {
+  stage.hintOver(objecth_, kHintHeight);
+  stage.onNextPress(objecth_, [this, &target, hintHeight, dropped = std::move(dropped)] {
+    stage.sound("btns");
+    stage.hintOver(target, hintHeight);
+    stage.carry(objecth_, [this, &target, dropped] {
+      const Node* zone = target.find("hitMc");
+      if (objecth_.overlaps(zone ? *zone : target)) dropped();
+    });
+  });
+}
+
+void CheckoutStage::scan() {
+  stage.sound("btns");
+  stage.hideHint();
+  stage.letGo();
+  objecth_.moveTo(stage.clip("place").position());
+  Clip& scanner = stage.clip("scan");
+  scanner.raise();
+  scanner.gotoAndPlay(2);
+  stage.scope.after(2s, [this] { offer(stage.clip("bucket"), kHintHeight, [this] { pack(); }); });
+}
+
+void CheckoutStage::pack() {
+  stage.sound("btns");
+  stage.putAway();
+  monitor_.visible = false;
+  stage.clip("bucket/item", ++count_).visible = true;
+  if (count_ < kProducts)
+    stage.scope.after(2s, [this] { bringProduct(); });
+  else
+    stage.scope.after(1s, [this] { stage.clip("bill").gotoAndPlay(2); });
+}
+
+void CheckoutStage::billfunst() {
+  objecth_.gotoAndStop(kProducts + 1);
+  objecth_.moveTo(kBillPlace);
+  objecth_.visible = true;
+  stage.scope.after(2s, [this] { offer(stage.clip("ModelF1"), 50, [this] { pay(); }); });
+}
+
+void CheckoutStage::pay() {
+  stage.putAway();
+  stage.clip("dreamV2").visible = true;
+  stage.root.playStars();
+  stage.nextStep();
+}
+
+}  // namespace tovila

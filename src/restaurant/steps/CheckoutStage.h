@@ -1,0 +1,28 @@
+// The checkout: each of six products goes from the belt to the scanner and into the bucket, and
+// then the bill goes to the customer. Dropped anywhere else, a thing stays on the pointer.
+#pragma once
+
+#include "restaurant/Step.h"
+
+namespace tovila {
+
+class CheckoutStage : public StepOf<Checkout> {
+ public:
+  using StepOf::StepOf;
+  void start() override;
+
+ private:
+  void bringProduct();
+  // Hints at `objecth` until it is picked, and from then on at `target`, over which `dropped` runs.
+  void offer(const Node& target, double hintHeight, Action dropped);
+  void scan();
+  void pack();
+  void billfunst();
+  void pay();
+
+  Clip& objecth_ = stage.clip("objecth");
+  Clip& monitor_ = stage.clip("monitor");
+  int count_ = 0;  // of the products packed
+};
+
+}  // namespace tovila

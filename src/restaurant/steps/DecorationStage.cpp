@@ -1,0 +1,115 @@
+#include "restaurant/steps/DecorationStage.h"
+
+#include "shell/GameRoot.h"
+
+namespace tovila {
+namespace {
+
+constexpr int kCategories = 5;
+constexpr int kOptions = 5;
+constexpr int kNoCategory = 8;
+constexpr double kStripStart = 175;
+constexpr double kStripEnd = -165;
+constexpr Millis kQuick = 200ms;
+
+}  // namespace
+
+void DecorationStage::start() {
+  stage.clip("corner/menuBut").moveTo({988, 696});
+  stage.flashIn(cake_);
+  pann_.gotoAndStop(kNoCategory);
+  for (int category = 1; category <= kCategories; ++category) {
+    stage.clip("cake/c", category).gotoAndStop(row.startFrames[category - 1]);
+    stage.onPress(stage.clip("panel/pann/c", category),
+                  [this, category] { chooseCategory(category); });
+  }
+  stage.slide(stage.clip("panel"), {104, 414}, 1s);
+
+  dimArrowsAt(kStripStart);
+  stage.onPress(panel1_.child("bt1"), [this] { scroll(kStripEnd, kStripStart); });
+  stage.onPress(panel1_.child("bt2"), [this] { scroll(kStripStart, kStripEnd); });
+  stage.growOnHover(showbt_);
+  stage.onNextPress(showbt_, [this] { showbtfun(); });
+}
+
+void DecorationStage::scroll(double from, double to) {
+  if (pann_.y != from) return;
+  // A change of category may have taken the strip back meanwhile.
+  stage.scope.tween(pann_, {.y = to, .duration = 1s, .done = [this, to] {
+                              if (pann_.y == to) dimArrowsAt(to);
+                            }});
+}
+
+void DecorationStage::dimArrowsAt(double stop) const {
+  panel1_.child("bt1").alpha = stop == kStripStart ? 0.5 : 1;
+  panel1_.child("bt2").alpha = stop == kStripEnd ? 0.5 : 1;
+}
+
+void DecorationStage::chooseCategory(int category) {
+  stage.sound("btn");
+  if (shown_ || pann_.currentFrame() == category) return;
+  stage.slide(panel1_, {1800, 414}, kQuick, [this, category] {
+    if (!shown_) showCategory(category);
+  });
+}
+
+void DecorationStage::showCategory(int category) {
+  pann_.gotoAndStop(category);
+  stage.scope.tween(pann_, {.y = kStripStart, .duration = kQuick});
+  dimArrowsAt(kStripStart);
+  stage.slide(panel1_, {1127, 414}, kQuick);
+  for (int option = 1; option <= kOptions; ++option)
+    stage.onPress(stage.clip("panel1/pann/c", option),
+                  [this, category, option] { chooseOption(category, option); });
+}
+
+void DecorationStage::chooseOption(int category, int option) {
+  if (shown_) return;
+  stage.sound("btn");
+  Clip& topping = stage.clip("obj", category);
+  topping.clip("c").gotoAndStop(option);
+  stage.carry(topping, [this, &topping, category, option] {
+    if (cake_.overlaps(row.dropPart.empty() ? topping : topping.child(row.dropPart)))
+      place(category, option);
+  });
+}
+
+void DecorationStage::place(int category, int option) {
+  stage.sound("cut");
+  stage.putAway();
+  cake_.clip("starAnim").gotoAndPlay(2);
+  stage.slide(showbt_, row.showButton, 1s);
+  Clip& layer = stage.clip("cake/c", category);
+  layer.gotoAndStop(option);
+  stage.root.stage.transitions().fadeIn(layer, 300ms);
+}
+
+void DecorationStage::showbtfun() {
+  shown_ = true;
+  stage.sound("btn");
+  stage.root.playStars();
+  stage.clip("cook").gotoAndStop(2);
+  stage.clip("celebration").visible = true;
+
+  Node& moreGames = stage.clip("corner/moregames7");
+  moreGames.moveTo({1129, 1000});
+  stage.slide(moreGames, {1129, 590}, 1s);
+  stage.slide(showbt_, {852, 1200}, 1s);
+  stage.slide(stage.clip("panel"), {-500, 280}, 1s);
+  stage.slide(panel1_, {2000, panel1_.y}, kQuick);
+  stage.slide(stage.clip("QuindelloMc"), row.banner, 1s);
+
+  Node& playagain = stage.clip("playagain");
+  stage.slide(playagain, {1129, 445}, 1s);
+  stage.growOnHover(playagain);
+  stage.onNextPress(playagain, [this] { playagainfun(); });
+  stage.root.chartBoost.showInterstitial();
+}
+
+void DecorationStage::playagainfun() const {
+  stage.sound("btn");
+  stage.root.playWipe();
+  stage.root.gotoAndStop("menupage");
+}
+
+}  // namespace tovila

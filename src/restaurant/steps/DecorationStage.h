@@ -1,0 +1,31 @@
+// The last stage: toppings of five categories are carried onto the cake, each to its category's
+// layer, until the show button turns the stage into the end screen.
+#pragma once
+
+#include "restaurant/Step.h"
+
+namespace tovila {
+
+class DecorationStage : public StepOf<Decoration> {
+ public:
+  using StepOf::StepOf;
+  void start() override;
+
+ private:
+  void scroll(double from, double to);
+  void dimArrowsAt(double stop) const;
+  void chooseCategory(int category);
+  void showCategory(int category);
+  void chooseOption(int category, int option);
+  void place(int category, int option);
+  void showbtfun();
+  void playagainfun() const;
+
+  Clip& cake_ = stage.clip("cake");
+  Clip& panel1_ = stage.clip("panel1");
+  Clip& pann_ = panel1_.clip("pann");
+  Clip& showbt_ = stage.clip("showbt");
+  bool shown_ = false;
+};
+
+}  // namespace tovila

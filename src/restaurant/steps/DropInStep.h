@@ -1,0 +1,21 @@
+// An item is carried to the bowl, which shows what becomes of it. A miss stays on the pointer.
+#pragma once
+
+#include "restaurant/Step.h"
+
+namespace tovila {
+
+class DropInStep : public StepOf<DropIn> {
+ public:
+  using StepOf::StepOf;
+  void start() override;
+
+ private:
+  void startFun();
+  void itemfuns(Clip& carried);
+  void tweenfun();
+
+  Clip& bowl_ = stage.clip("bowl");
+};
+
+}  // namespace tovila

@@ -1,0 +1,87 @@
+#include "restaurant/steps/ShopStage.h"
+
+#include "shell/GameRoot.h"
+
+namespace tovila {
+namespace {
+
+constexpr int kLines = 6;
+constexpr int kTicked = 2;
+constexpr int kGreeting = 9;
+
+}  // namespace
+
+void ShopStage::start() {
+  panel_.alpha = bucket_.alpha = 0;
+  for (int line = 1; line <= kLines; ++line) stage.clip("panel/panel", line).setScale(0);
+  stage.scope.after(1s, [this] { delay1st(); });
+}
+
+void ShopStage::delay1st() {
+  bucket_.alpha = 1;
+  stage.slide(bucket_, row.bucket);
+  const auto delayst = [this] {
+    Clip& bubble = bucket_.clip("dreamV1");
+    bubble.visible = true;
+    bubble.gotoAndStop(kGreeting);
+    stage.scope.after(200ms, [this] { popIn(1); });
+  };
+  stage.scope.tween(panel_, {.alpha = 1, .duration = 500ms, .done = delayst});
+}
+
+void ShopStage::popIn(int line) {
+  if (line > kLines) return startFunst();
+  stage.sound("dreeupsud1");
+  const auto next = [this, line] { popIn(line + 1); };
+  stage.scope.tween(stage.clip("panel/panel", line),
+                    {.scaleX = 1, .scaleY = 1, .duration = 300ms, .done = next});
+}
+
+void ShopStage::startFunst() {
+  bucket_.child("dreamV1").visible = false;
+  for (int number = 1; Node* good = stage.bgclip.find("it" + std::to_string(number)); ++number) {
+    goods_.push_back(good);
+    stage.growOnHover(*good);
+    stage.onPress(*good, [this, good, number] { pick(*good, number); });
+  }
+}
+
+void ShopStage::pick(Node& good, int number) {
+  stage.sound("btns");
+  stage.carry(good, [this, &good, number, shelf = good.position()] {
+    const bool overBucket = good.overlaps(bucket_.child("hitMc"));
+    if (const int line = openLineFor(number); overBucket && line != 0) return take(line);
+    stage.sound("wrong");
+    if (overBucket) bucket_.clip("wrongAnim").gotoAndPlay(2);
+    stage.letGo();
+    good.moveTo(shelf);
+  });
+}
+
+int ShopStage::openLineFor(int number) const {
+  for (int line = 1; line <= kLines; ++line) {
+    if (number <= row.lastOfLine[line - 1])
+      return stage.clip("panel/panel", line).currentFrame() == kTicked ? 0 : line;
+  }
+  return 0;
+}
+
+void ShopStage::take(int line) {
+  stage.putAway();
+  stage.clip("bucket/item", line).visible = true;
+  stage.clip("panel/panel", line).gotoAndStop(kTicked);
+  stage.sound("cut");
+  bucket_.clip("starAnim").gotoAndPlay(2);
+  if (++count_ == kLines) finish();
+}
+
+void ShopStage::finish() {
+  stage.root.playStars();
+  stage.scope.tween(panel_, {.alpha = 0, .duration = 500ms});
+  bucket_.child("dreamV2").visible = row.closingBubble;
+  bucket_.raise();
+  for (Node* good : goods_) stage.disarm(*good);
+  stage.nextStep();
+}
+
+}  // namespace tovila

@@ -1,0 +1,30 @@
+// The shop: one good for each of the six lines of the order goes from the shelves into the bucket.
+// Anything else is refused and goes back.
+#pragma once
+
+#include "restaurant/Step.h"
+
+namespace tovila {
+
+class ShopStage : public StepOf<Shop> {
+ public:
+  using StepOf::StepOf;
+  void start() override;
+
+ private:
+  void delay1st();
+  void popIn(int line);
+  void startFunst();
+  void pick(Node& good, int number);
+  // The line that still waits for the shelf item of this number, or 0.
+  int openLineFor(int number) const;
+  void take(int line);
+  void finish();
+
+  Clip& panel_ = stage.clip("panel");
+  Clip& bucket_ = stage.clip("bucket");
+  std::vector<Node*> goods_;
+  int count_ = 0;
+};
+
+}  // namespace tovila

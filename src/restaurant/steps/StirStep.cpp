@@ -1,0 +1,44 @@
+#include "restaurant/steps/StirStep.h"
+
+#include "shell/GameRoot.h"
+
+namespace tovila {
+
+void StirStep::start() {
+  showHints(true);
+  stage.onPress(bowl_, [this] { stirring_ = true; });
+  stage.scope.listen(stage.root.stage, event::kUp, [this](Event&) {
+    stirring_ = false;
+    mixCnt_ = 0;
+  });
+  stage.scope.listen(stage.root.stage, event::kMove, [this](Event&) {
+    if (stirring_) clickcmove();
+  });
+}
+
+void StirStep::clickcmove() {
+  if (++mixCnt_ < row.moves) return;
+  mixCnt_ = 0;
+  // One frame at a time, so that the sounds on the way are heard.
+  for (int i = 0; i < row.bowlFrames; ++i) bowl_.nextFrame();
+  for (int i = 0; i < row.loaderFrames; ++i) loader_.nextFrame();
+  loader_.visible = true;
+  if (loader_.currentFrame() >= row.loaderFull) finish();
+}
+
+void StirStep::finish() {
+  stirring_ = false;
+  showHints(false);
+  loader_.visible = false;
+  loader_.gotoAndStop(1);
+  stage.root.sounds.stopCommon();
+  bowl_.gotoAndStop(row.lastFrame);
+  stage.disarm(bowl_);
+  stage.scope.after(1s, [this] { stage.nextStep(); });
+}
+
+void StirStep::showHints(bool shown) const {
+  stage.clip("hint").visible = stage.clip("hint_mc").visible = shown;
+}
+
+}  // namespace tovila

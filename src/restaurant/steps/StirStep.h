@@ -1,0 +1,24 @@
+// After a press on the bowl, pointer moves anywhere stir it. Letting go keeps what has been done.
+#pragma once
+
+#include "restaurant/Step.h"
+
+namespace tovila {
+
+class StirStep : public StepOf<Stir> {
+ public:
+  using StepOf::StepOf;
+  void start() override;
+
+ private:
+  void clickcmove();
+  void finish();
+  void showHints(bool shown) const;
+
+  Clip& bowl_ = stage.clip("bowl");
+  Clip& loader_ = stage.clip("loader");
+  bool stirring_ = false;
+  int mixCnt_ = 0;
+};
+
+}  // namespace tovila

@@ -1,0 +1,43 @@
+#include "restaurant/steps/TransferLoopStep.h"
+
+namespace tovila {
+namespace {
+
+constexpr int kEmpty = 1;
+constexpr int kLoaded = 2;
+
+}  // namespace
+
+void TransferLoopStep::start() {
+  stage.onCall(row.loaded, [this] { handBack(kLoaded, bowl1_); });
+  stage.onCall(row.emptied, [this] { emptied(); });
+  offer();
+}
+
+void TransferLoopStep::offer() {
+  tool_.gotoAndStop(kEmpty);
+  stage.offer(row.item, stage.bowlTarget(row.item), [this](Clip&) { drop(); });
+}
+
+void TransferLoopStep::handBack(int frame, const Clip& nextBowl) {
+  tool_.gotoAndStop(frame);
+  stage.hintOver(nextBowl, row.hintHeight);
+  stage.carry(tool_, [this] { drop(); });
+}
+
+void TransferLoopStep::drop() {
+  const bool loaded = tool_.currentFrame() == kLoaded;
+  if (!tool_.overlaps(loaded ? bowl1_ : bowl_)) return;
+  stage.putAway();
+  if (loaded) return RestaurantStage::playOn(bowl1_);
+  stage.slide(bowl1_, row.bowl1, row.slideTime);
+  bowl_.gotoAndPlay(row.item.container ? 2 : bowl_.currentFrame() + 1);
+}
+
+void TransferLoopStep::emptied() {
+  if (bowl1_.currentFrame() >= row.fullFrame) return stage.nextStep();
+  if (row.item.container) return offer();
+  handBack(kEmpty, bowl_);
+}
+
+}  // namespace tovila
