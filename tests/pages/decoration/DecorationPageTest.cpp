@@ -1,0 +1,135 @@
+// What the playthrough does not try: timing, misses, and presses that must do nothing.
+#include <gmock/gmock.h>
+
+#include "playthrough/Player.h"
+
+namespace tovila {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Decorating : public testing::Test {
+ protected:
+  void visit(const std::string& label, Millis stay = 3s) {
+    player.root().gotoAndStop("menupage");
+    player.root().gotoAndStop(label);
+    player.outside().audio.started.clear();
+    player.wait(stay);
+  }
+
+  Clip& clip(std::string_view path) const { return player.screen().clip(path); }
+  int frame(std::string_view path) const { return clip(path).currentFrame(); }
+
+  std::vector<std::string> soundsOf(const Action& action) {
+    auto& started = player.outside().audio.started;
+    started.clear();
+    action();
+    std::vector<std::string> names;
+    for (const Sound& sound : started) names.push_back(sound.name);
+    return names;
+  }
+  // These leave out the sounds of getting there.
+  std::vector<std::string> press(std::string_view path) {
+    player.jumpTo(clip(path).stageBounds().centre());
+    return soundsOf([&] {
+      player.press();
+      player.release();
+    });
+  }
+  std::vector<std::string> drop(std::string_view item, Point place) {
+    player.pressOn(player.waitFor(item));
+    player.jumpTo(place);
+    return soundsOf([&] { player.release(); });
+  }
+
+  Player player;
+};
+
+TEST_F(Decorating, TheCookTheBarsAndTheButtonsComeInOneAfterAnother) {
+  visit("page2", 590ms);
+  EXPECT_EQ(clip("ModelE").x, -1500);
+  EXPECT_THAT(soundsOf([&] { player.wait(1s); }), ElementsAre("cut", "panel2"));
+  EXPECT_FALSE(clip("showbut").visible);
+  EXPECT_THAT(soundsOf([&] { player.wait(1100ms); }), ElementsAre("introsud"));
+  EXPECT_TRUE(clip("showbut").visible);
+  EXPECT_EQ(clip("ModelE").x, 453);
+  EXPECT_EQ(clip("iconMc1").x, 89);
+  EXPECT_EQ(clip("iconMc2").x, 1194);
+
+  visit("page4", 0s);
+  EXPECT_THAT(soundsOf([&] { player.wait(2s); }), ElementsAre("cut", "introsud", "panel2"));
+}
+
+TEST_F(Decorating, GlazeMustLandOnTheDoughnutsWhileOtherToppingsMayLandOnThePlate) {
+  visit("page4");
+  const Rect plate = clip("plateMc").stageBounds();
+  const Point rim{plate.x + 5, plate.centre().y};
+  player.tap("butM1");
+  EXPECT_THAT(drop("aa2", rim), ElementsAre("wrong"));
+  EXPECT_EQ(frame("plateMc/deco1"), 6);
+
+  player.tap("butM2");
+  EXPECT_THAT(drop("bb2", rim), ElementsAre("dreeupsud1"));
+  EXPECT_THAT(drop("bb3", {300, 200}), ElementsAre("wrong"));
+  EXPECT_EQ(frame("plateMc/deco2"), 2);
+  EXPECT_THAT(player.recorder().all("carry"), ElementsAre("84", "90", "91"));
+  EXPECT_TRUE(player.root().dragMc.idle());
+  EXPECT_THAT(soundsOf([&] { player.tapAt(rim); }), IsEmpty());
+
+  visit("page4");
+  EXPECT_EQ(frame("plateMc/deco2"), 7);
+}
+
+TEST_F(Decorating, AStripHeedsOnlyAnArmedArrowWhileItRests) {
+  visit("page4");
+  const Clip& strip = clip("iconMc/Mk1");
+  EXPECT_THAT(press("iconMc/booo1"), IsEmpty());
+  EXPECT_THAT(press("iconMc/Nooo1"), ElementsAre("btn"));
+  EXPECT_EQ(frame("iconMc/Nooo1"), 2);
+  EXPECT_THAT(press("iconMc/booo1"), IsEmpty());
+  player.wait(1100ms);
+  EXPECT_EQ(strip.y, -329);
+  EXPECT_THAT(press("iconMc/Nooo1"), IsEmpty());
+  press("iconMc/booo1");
+  player.wait(1100ms);
+  EXPECT_EQ(strip.y, 3);
+}
+
+TEST_F(Decorating, APaletteStaysScrolledUntilAnotherCategoryIsOpened) {
+  visit("page4");
+  player.tap("butM1");
+  player.tap("No1");
+  player.tap("clsbtn2");
+  player.wait(1100ms);
+  EXPECT_FALSE(clip("subiconMc").visible);
+  player.tap("butM1");
+  EXPECT_EQ(clip("subiconMc/Mk1").y, -157);
+  player.tap("butM2");
+  player.tap("butM1");
+  EXPECT_EQ(clip("subiconMc/Mk1").y, 169);
+  EXPECT_EQ(frame("subiconMc/bo1"), 2);
+}
+
+TEST_F(Decorating, EachSideHidesOnlyItsOwnBarAndClearsOnlyItsOwnLayer) {
+  visit("page2");
+  const Clip& cake = clip("cakeMc/cakeMc1");
+  player.tap("butMc1");
+  drop("a3", cake.stageBounds().centre());
+  player.tap("butSc2");
+  drop("e2", cake.stageBounds().centre());
+  player.wait(1100ms);
+
+  player.tap("clrbtn");
+  EXPECT_EQ(cake.clip("deco1").currentFrame(), 1);
+  EXPECT_FALSE(player.settled(cake.clip("deco1")));
+  EXPECT_EQ(cake.clip("deco5").currentFrame(), 2);
+
+  player.tap("clsbtn");
+  player.wait(1100ms);
+  EXPECT_TRUE(clip("iconMc1").visible);
+  EXPECT_FALSE(clip("iconMc2").visible);
+}
+
+}  // namespace
+}  // namespace tovila
