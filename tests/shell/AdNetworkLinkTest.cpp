@@ -19,6 +19,18 @@ TEST(AdNetworkLink, ShowsNothingAndSetsNoFlagWhereTheNetworkIsMissing) {
   }
 }
 
+TEST(AdNetworkLink, EveryVisitToAResultScreenShowsAnInterstitial) {
+  Player player(on("android"));
+  player.waitForNextScreen();
+  for (const char* label : {"finalPage1", "finalPage"}) {
+    player.root().gotoAndStop(label);
+    ASSERT_TRUE(player.shown("interstitial")) << label;
+    player.stage().pressKey(Key::Back);
+    EXPECT_FALSE(player.shown("interstitial"));
+    EXPECT_FALSE(player.shown("leave_ui"));
+  }
+}
+
 TEST(AdNetworkLink, AClickSilencesTheGameUntilThePlayerReturnsOrClosesTheCard) {
   Player player(on("android"));
   player.waitForNextScreen();

@@ -34,6 +34,7 @@ void ResultPage::enter() {
 
   sound(Effect::pointsound);
   root.playStars();
+  root.chartBoost.showInterstitial();
 }
 
 Node& ResultPage::bringIn(const ResultButton& button, Millis duration) {
