@@ -131,5 +131,45 @@ TEST_F(Decorating, EachSideHidesOnlyItsOwnBarAndClearsOnlyItsOwnLayer) {
   EXPECT_FALSE(clip("iconMc2").visible);
 }
 
+TEST_F(Decorating, AThreeStopStripArmsBothArrowsInTheMiddle) {
+  visit("page13");
+  player.tap("butX2");
+  struct Case {
+    std::string arrow;
+    std::size_t sounds;
+    double stop;
+    int back, next;
+  };
+  const Case cases[] = {{"Nsx2", 1, -27, 1, 1},
+                        {"Nsx2", 0, -331, 1, 2},
+                        {"Nsx2", 0, -331, 1, 2},
+                        {"bsx2", 1, -27, 1, 1},
+                        {"bsx2", 1, 295, 2, 1}};
+  for (const Case& each : cases) {
+    player.wait(1100ms);
+    EXPECT_EQ(press("subpanelK1/" + each.arrow).size(), each.sounds) << each.stop;
+    EXPECT_EQ(frame("subpanelK1/bsx2"), each.back) << each.stop;
+    EXPECT_EQ(frame("subpanelK1/Nsx2"), each.next) << each.stop;
+    player.wait(1100ms);
+    EXPECT_EQ(clip("subpanelK1/Mxx2").y, each.stop);
+  }
+}
+
+TEST_F(Decorating, OnlyAnEmptyLayerPreviewsAndAMissTakesThePreviewDown) {
+  visit("page7");
+  const auto whileAndAfterCarrying = [&](std::string_view item, Point to) {
+    player.pressOn(player.waitFor(item));
+    const int during = frame("cakeMk1/deco3");
+    player.jumpTo(to);
+    player.release();
+    return std::pair(during, frame("cakeMk1/deco3"));
+  };
+  const Point beside{300, 200};
+  player.tap("butMc3");
+  EXPECT_EQ(whileAndAfterCarrying("aw2", beside), std::pair(9, 7));
+  EXPECT_EQ(whileAndAfterCarrying("aw2", clip("cakeMk1").position()), std::pair(9, 2));
+  EXPECT_EQ(whileAndAfterCarrying("aw1", beside), std::pair(2, 2));
+}
+
 }  // namespace
 }  // namespace tovila

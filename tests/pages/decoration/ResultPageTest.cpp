@@ -108,6 +108,17 @@ TEST_F(Result, TheMenuButtonMarksTheRecipeAndReplayForgetsIt) {
   EXPECT_FALSE(done[2]);
 }
 
+TEST(ResultAdvert, IsShownOnEveryVisitWhereThereIsAnAdNetwork) {
+  Player player({.settings = {{"platform", "android"}}});
+  player.waitForNextScreen();
+  for (int visit = 0; visit < 2; ++visit) {
+    player.root().gotoAndStop("page14");
+    ASSERT_TRUE(player.shown("interstitial"));
+    player.tap(player.stage().child("interstitial/close"));
+    player.tap("replayButX1");
+  }
+}
+
 TEST(Encoding, AJpegIsWhiteWhereNothingIsDrawn) {
   const Bitmap bitmap(32, 16);
   for (int y = 0; y < 16; ++y) std::fill_n(bitmap.row(y), 16, 0x80800000);
