@@ -1,0 +1,267 @@
+// What the playthrough does not try: counts, delays, misses, and leaving in the middle of things.
+#include <gmock/gmock.h>
+
+#include "playthrough/screens/Restaurants.h"
+
+namespace tovila {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Point kNowhere{640, 150};
+
+class Restaurant : public testing::Test {
+ protected:
+  explicit Restaurant(const PlayOptions& options = {}) : player(options) {}
+
+  void startAt(const std::string& stage) {
+    player.root().gotoAndStop("menupage");
+    player.root().progress.mainlevelvar = stage;
+    player.root().gotoAndStop("page21");
+  }
+
+  Clip& clip(std::string_view path) const { return player.screen().clip(path); }
+  int frame(std::string_view path) const { return clip(path).currentFrame(); }
+  Point middle(std::string_view path) const { return player.screen().child(path).stageBounds().centre(); }
+  Node* carried() const { return player.stage().pointer().dragged(); }
+  MemoryAudio& audio() { return player.outside().audio; }
+
+  void moves(int count) {
+    for (int i = 0; i < count; ++i) makeRestaurantMove(player);
+  }
+  void pick(std::string_view path) {
+    Node& item = player.waitFor(path);
+    player.waitUntil("it to be offered", [&] { return item.buttonMode; });
+    player.pressOn(item);
+  }
+  void dropAt(Point place) {
+    player.jumpTo(place);
+    player.press();
+    player.release();
+  }
+  void ticks(int count) {
+    for (int i = 0; i < count; ++i) player.wait(player.stage().untilNextTick());
+  }
+  void reachTheHold() {
+    startAt("bg3");
+    moves(8);
+    player.wait(200ms);
+    ASSERT_EQ(frame("bowl"), 280);
+  }
+
+  Player player;
+};
+
+TEST_F(Restaurant, TheShelvesOpenOnceTheOrderHasPoppedIn) {
+  startAt("bg1");
+  player.wait(3450ms);
+  EXPECT_FALSE(clip("it1").buttonMode);
+  player.wait(300ms);
+  EXPECT_TRUE(clip("it1").buttonMode);
+  EXPECT_EQ(audio().timesStarted("dreeupsud1"), 6);
+}
+
+TEST_F(Restaurant, EachLineOfTheOrderTakesOneGoodOfItsRange) {
+  struct Case {
+    const char* good;
+    bool overBucket;
+    int ticks;  // the line, or 0 if the good is refused
+  };
+  startAt("bg1");
+  int refusals = 0;
+  for (const auto& [good, overBucket, line] :
+       {Case{"it16", true, 6}, {"it17", true, 0}, {"it4", false, 0}, {"it4", true, 1},
+        {"it1", true, 0}, {"it5", true, 2}}) {
+    SCOPED_TRACE(good);
+    const Point shelf = clip(good).position();
+    pick(good);
+    dropAt(overBucket ? middle("bucket/hitMc") : kNowhere);
+    EXPECT_FALSE(carried());
+    EXPECT_EQ(clip(good).visible, line == 0);
+    EXPECT_EQ(clip("bucket/wrongAnim").playing(), overBucket && line == 0);
+    EXPECT_EQ(audio().timesStarted("wrong"), refusals += line == 0);
+    if (line == 0)
+      EXPECT_EQ(clip(good).position(), shelf);
+    else
+      EXPECT_EQ(frame("panel/panel" + std::to_string(line)), 2);
+    player.wait(1s);
+  }
+}
+
+TEST_F(Restaurant, AProductMustBeScannedBeforeItIsPacked) {
+  startAt("bg2");
+  pick("objecth");
+  dropAt(middle("bucket"));
+  EXPECT_TRUE(carried());
+  dropAt(middle("place/hitMc"));
+  pick("objecth");
+  EXPECT_TRUE(clip("monitor").visible);
+  EXPECT_EQ(frame("monitor"), 2);
+  dropAt(middle("place/hitMc"));
+  EXPECT_TRUE(carried());
+  dropAt(middle("bucket"));
+  EXPECT_TRUE(clip("bucket/item1").visible);
+  EXPECT_FALSE(clip("monitor").visible);
+}
+
+TEST_F(Restaurant, AMissedItemStaysOnThePointerButLetsTheMenuButtonBePressed) {
+  startAt("bg4");
+  pick("item1");
+  dropAt(kNowhere);
+  EXPECT_EQ(carried(), &clip("item1"));
+  player.tapAt(middle("corner/menuBut"));
+  EXPECT_EQ(player.root().currentLabel(), "menupage");
+  EXPECT_FALSE(carried());
+}
+
+TEST_F(Restaurant, ACarriedItemIsDroppedAlsoWhereThePointerIsNotOnItsArt) {
+  startAt("bg4");
+  pick("item1");
+  for (const auto& part : carried()->children()) part->x += 200;
+  player.jumpTo(middle("bowl"));
+  ASSERT_NE(&player.stage().pointer().targetAt(middle("bowl")), carried());
+  player.release();
+  EXPECT_TRUE(clip("bowl").playing());
+}
+
+TEST_F(Restaurant, TheMixerRunsOnlyWhileThePointerIsDown) {
+  reachTheHold();
+  player.jumpTo(kNowhere);
+  player.press();
+  ticks(40);
+  EXPECT_THAT(audio().loops(), ElementsAre("Mixer"));
+  player.release();
+  ticks(10);
+  EXPECT_THAT(audio().loops(), IsEmpty());
+  EXPECT_EQ(frame("bowl"), 320);
+
+  player.press();
+  ticks(56);
+  EXPECT_TRUE(clip("hint").visible);
+  ticks(1);
+  EXPECT_FALSE(clip("hint").visible);
+  EXPECT_THAT(audio().loops(), IsEmpty());
+  player.wait(1500ms);
+  EXPECT_EQ(restaurantStage(player), "bg4");
+}
+
+TEST_F(Restaurant, NothingOfAGameGoesOnAfterItsMenuButton) {
+  reachTheHold();
+  player.tap("corner/menuBut");
+  EXPECT_EQ(audio().timesStarted("Mixer"), 0);
+
+  startAt("bg5");
+  moves(4);
+  player.wait(500ms);
+  EXPECT_THAT(audio().loops(), ElementsAre("ovanrun"));
+  player.tap("corner/menuBut");
+  EXPECT_THAT(audio().loops(), IsEmpty());
+
+  // With the advert break already due.
+  startAt("bg7");
+  moves(1);
+  player.wait(2500ms);
+  player.tap("corner/menuBut");
+  player.wait(5s);
+  EXPECT_EQ(player.root().currentLabel(), "menupage");
+  EXPECT_EQ(player.root().progress.mainlevelvar, "bg1");
+}
+
+TEST_F(Restaurant, AStirCountsMovesAnywhereAndForgetsOnlyTheOddOnesWhenLetGo) {
+  const auto stir = [&](int count) {
+    pick("bowl");
+    for (int i = 0; i < count; ++i) player.jumpTo(kNowhere + Point{1.0 * i, 0});
+    player.release();
+  };
+  startAt("bg6");
+  moves(1);
+  stir(17);
+  EXPECT_EQ(frame("bowl"), 28);
+  stir(71);
+  EXPECT_TRUE(clip("loader").visible);
+  stir(6);
+  EXPECT_FALSE(clip("loader").visible);
+  EXPECT_EQ(frame("bowl"), 40);
+}
+
+TEST_F(Restaurant, TheScoopAndTheSticksAreTakenOnlyWhereTheyAreNeeded) {
+  startAt("bg6");
+  moves(3);
+  player.waitUntil("the loaded scoop", [&] { return carried() != nullptr; });
+  dropAt(middle("bowl") - Point{150, 0});
+  EXPECT_TRUE(carried());
+  moves(1);
+  player.waitUntil("the empty scoop", [&] { return carried() != nullptr; });
+  dropAt(middle("bowl1"));
+  EXPECT_TRUE(carried());
+  moves(8);
+
+  pick("item3");
+  dropAt(middle("bowl3/s3"));
+  EXPECT_GT(frame("bowl3/s3"), 1);
+  pick("item3");
+  dropAt(middle("bowl3/s3"));
+  EXPECT_TRUE(carried());
+
+  // The close-up leaves the menu button in its corner.
+  EXPECT_DOUBLE_EQ(player.screen().scaleX, 1.3);
+  EXPECT_NEAR(middle("corner/menuBut").x, 1176, 2);
+}
+
+TEST_F(Restaurant, ARawDishThatMissesTheOvenGoesBackAndIsOfferedAgain) {
+  startAt("bg5");
+  const Point place = clip("item1").position();
+  moves(1);
+  pick("item1");
+  dropAt(kNowhere);
+  EXPECT_FALSE(carried());
+  EXPECT_FALSE(clip("item1").buttonMode);
+  player.wait(1100ms);
+  EXPECT_EQ(clip("item1").position(), place);
+  EXPECT_TRUE(clip("item1").buttonMode);
+  EXPECT_EQ(frame("ovan"), 2);
+}
+
+TEST_F(Restaurant, AToppingIsCarriedAloneAndGoesToItsOwnLayer) {
+  startAt("bg12");
+  player.tap("panel/pann/c2");
+  player.wait(600ms);
+  player.tap("panel1/pann/c3");
+  // As if its art were hollow, so that presses reach what lies under it.
+  carried()->input = Input::None;
+  player.tap("panel1/pann/c1");
+  player.tap("panel/pann/c4");
+  player.wait(600ms);
+  dropAt(middle("cake"));
+  EXPECT_EQ(frame("cake/c2"), 3);
+  EXPECT_EQ(frame("cake/c4"), 7);
+}
+
+// Only phones have the second ad network.
+class RestaurantOnAPhone : public Restaurant {
+ protected:
+  RestaurantOnAPhone() : Restaurant({.settings = {{"platform", "android"}}}) {}
+};
+
+TEST_F(RestaurantOnAPhone, TheShowButtonActsOnce) {
+  startAt("bg12");
+  player.tap("panel/pann/c1");
+  player.wait(600ms);
+  player.tap("panel1/pann/c1");
+  dropAt(middle("cake"));
+  player.jumpTo(*player.spotOn(player.waitFor("showbt")));
+  audio().started.clear();
+  player.press();
+  player.release();
+  // The interstitial lies in the pointer's way by now.
+  Event again{.type = event::kDown};
+  clip("showbt").bubble(again);
+  clip("panel1/pann/c2").bubble(again);
+  EXPECT_EQ(audio().timesStarted("btn"), 1);
+  EXPECT_FALSE(carried());
+  EXPECT_TRUE(player.shown("interstitial"));
+}
+
+}  // namespace
+}  // namespace tovila
