@@ -1,3 +1,4 @@
+#include "pages/cooking/recipes/Butter.h"
 #include "pages/cooking/recipes/layer-cake/LayerCake.h"
 
 namespace tovila::cooking::layer_cake {
@@ -61,28 +62,14 @@ Steps strawberries() {
 }
 
 Steps butter() {
-  return {
-      step("funB114").arranges(scene(19), appear("itemMz37")).then(700ms, "funB115"),
-      step("funB115").arranges(slideIn("itemMz35", 446)).then(700ms, "funB116"),
-      step("funB116").arranges(slideIn("itemMz36", -358)).then(700ms, "funB117"),
-
-      // The butter is unwrapped and put on the board.
-      step("funB117").prompt(64, "hitMc63").tap(setFrame("itemMz36", 2)).then(500ms, "funB118"),
-      step("funB118").prompt(65, "hitMc64").carry(195, setFrame("itemMz36", 3))
-          .dropOn(66, "hitMc65", setFrame("itemMz37", 2)).then(600ms, "funB119"),
-
-      // Three cuts without putting the knife down.
-      step("funB119").prompt(67, "hitMc66").carry(3, hide("itemMz35"))
-          .stroke(16, sound(rollsound), setFrame("itemMz37/bbMc", 2))
-          .keepTool().then(700ms, "funB120"),
-      step("funB120").stroke(17, sound(rollsound), setFrame("itemMz37/bbMc", 3))
-          .keepTool().then(700ms, "funB121"),
-      step("funB121").stroke(18, sound(rollsound), setFrame("itemMz37/bbMc", 4))
-          .then(900ms, "funB122"),
-
-      step("funB122").does(show("itemMz35"), moveTo("itemMz37", 415), moveTo("itemMz36", -1200),
-                           moveTo("itemMz35", 1700)).then(700ms, "funB20"),
-  };
+  return chain({
+      {step("funB114").arranges(scene(19), appear("itemMz37")).then(700ms, "funB115")},
+      cutButter({.steps = {"funB115", "funB116", "funB117", "funB118", "funB119", "funB120",
+                           "funB121"},
+                 .then = "funB122", .unwrapping = 500ms, .firstArrow = 16}),
+      {step("funB122").does(show("itemMz35"), moveTo("itemMz37", 415), moveTo("itemMz36", -1200),
+                            moveTo("itemMz35", 1700)).then(700ms, "funB20")},
+  });
 }
 // clang-format on
 
