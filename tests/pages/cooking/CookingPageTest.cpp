@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "pages/cooking/recipes/Recipes.h"
+#include "playthrough/screens/Cooking.h"
+
+namespace tovila::cooking {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class CookingPageTest : public testing::Test {
+ protected:
+  CookingPageTest() { root.gotoAndStop("page1"); }
+
+  void cookUntil(const std::string& step) {
+    while (player.recorder().lastStep() != step) ASSERT_TRUE(cook.act());
+  }
+
+  Player player;
+  GameRoot& root = player.root();
+  const std::vector<std::string>& steps = player.recorder().all("step");
+  Cook cook{player, layerCake()};
+};
+
+TEST_F(CookingPageTest, AFlawlessPlayRunsEveryStepOnceAndReplayStartsAfresh) {
+  std::vector<std::string> sounds;
+  player.outside().audio.onPlay = [&](const Sound& sound) { sounds.emplace_back(sound.name); };
+  EXPECT_EQ(player.shown("nextBtn02"), nullptr);
+  EXPECT_FALSE(player.spotOn(*player.shown("replay1")));
+  while (cook.act()) {
+  }
+
+  std::vector<std::string> table;
+  for (const Step& step : layerCake().steps) table.push_back(step.name);
+  EXPECT_EQ(steps, table);
+  EXPECT_THAT(sounds, Contains("bubble").Times(11));
+  EXPECT_THAT(sounds, Contains("spray1").Times(4));
+  EXPECT_THAT(player.outside().audio.loops(), IsEmpty());
+
+  player.tap("replay1");
+  player.waitFor("hitMc1");
+  EXPECT_EQ(player.shown("nextBtn02"), nullptr);
+  EXPECT_THAT(steps, Contains("funB6").Times(2));
+}
+
+TEST_F(CookingPageTest, TheMenuButtonCanBeReachedWithAToolOnThePointer) {
+  cookUntil("funB7");
+  cook.act();
+  ASSERT_FALSE(root.dragMc.idle());
+  player.tap("menuBut2");
+  EXPECT_EQ(root.currentLabel(), "menupage");
+  EXPECT_TRUE(root.dragMc.idle());
+  EXPECT_NE(player.stage().pointer().cursor(), Cursor::Hidden);
+}
+
+TEST_F(CookingPageTest, LeavingInMidWhiskEndsTheLoopAndTheChainEvenForTheNextVisit) {
+  cookUntil("funB57");
+  cook.act();
+  player.waitUntil("the mixer", [&] { return !player.outside().audio.loops().empty(); });
+  player.tap("menuBut2");
+  EXPECT_THAT(player.outside().audio.loops(), IsEmpty());
+
+  // Once more, this time with the intro's timer pending.
+  root.gotoAndStop("page1");
+  player.wait(500ms);
+  root.gotoAndStop("menupage");
+  const auto before = static_cast<long>(steps.size());
+  root.gotoAndStop("page1");
+  player.wait(1000ms);
+  EXPECT_THAT(std::vector(steps.begin() + before - 2, steps.end()),
+              testing::ElementsAre("funB57", "funRR1", "funRR1", "funB1"));
+}
+
+}  // namespace
+}  // namespace tovila::cooking

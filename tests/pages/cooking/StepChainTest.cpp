@@ -1,0 +1,137 @@
+// Small tables of their own, played on the layer cake's first scene.
+#include <gmock/gmock.h>
+
+#include "pages/cooking/CookingPage.h"
+#include "pages/cooking/recipes/Recipes.h"
+#include "playthrough/Player.h"
+
+namespace tovila::cooking {
+namespace {
+
+constexpr Point kWall{1100, 250};
+
+class StepChainTest : public testing::Test {
+ protected:
+  // The row must be called "asks"; "after" is there to follow it.
+  void start(Step asks, bool traceForgetsPress = false) {
+    Recipe recipe = layerCake();
+    recipe.praiseEvery = 2;
+    recipe.traceForgetsPress = traceForgetsPress;
+    recipe.entry = {scene(2), show("itemMz1"), setX("itemMz2", 453), setX("itemMz3", -332)};
+    recipe.intro = {10ms, "asks"};
+    recipe.steps = {std::move(asks), step("after")};
+
+    root.gotoAndStop("menupage");
+    root.screen().leave();
+    page = std::make_unique<CookingPage>(root, recipe);
+    root.view().child("screen").addChild(page->view().shared_from_this());
+    page->enter();
+    player.wait(20ms);
+  }
+
+  Clip& clip(std::string_view path) { return dynamic_cast<Clip&>(*page->view().findDeep(path)); }
+  Point middleOf(std::string_view path) {
+    return page->view().findDeep(path)->stageBounds().centre();
+  }
+  void sweep(std::initializer_list<std::string_view> zones) {
+    std::vector<Point> way;
+    for (const auto zone : zones) way.push_back(middleOf(zone));
+    for (const Point point : way) player.jumpTo(point);
+  }
+  long timesGoneOn() {
+    player.wait(600ms);
+    return std::ranges::count(player.recorder().all("step"), "after");
+  }
+  bool praising() { return clip("drmMc2").currentFrame() == 2; }
+
+  Player player;
+  GameRoot& root = player.root();
+  std::unique_ptr<CookingPage> page;
+};
+
+TEST_F(StepChainTest, AMissPutsTheItemBackAndTheStepWaitsAgain) {
+  start(step("asks")
+            .prompt(2, "hitMc1")
+            .carry(2, setFrame("itemMz3", 2))
+            .dropOn(3, "hitMc2")
+            .onMiss(setFrame("itemMz3", 1))
+            .then(10ms, "after"));
+  for (int tries = 0; tries < 2; ++tries) {
+    player.pressOn(*player.shown("hitMc1"));
+    EXPECT_EQ(clip("itemMz3").currentFrame(), 2);
+    EXPECT_EQ(player.stage().pointer().cursor(), Cursor::Hidden);
+    player.jumpTo(kWall);
+    player.release();
+    EXPECT_TRUE(root.dragMc.idle());
+    EXPECT_EQ(clip("itemMz3").currentFrame(), 1);
+  }
+  EXPECT_EQ(timesGoneOn(), 0);
+
+  player.pressOn(*player.shown("hitMc1"));
+  player.jumpTo(middleOf("itemMz1"));
+  player.release();
+  EXPECT_EQ(timesGoneOn(), 1);
+  EXPECT_FALSE(praising()) << "misses do not count";
+}
+
+TEST_F(StepChainTest, APromptedPropTakesOnePress) {
+  start(step("asks").prompt(1, "itemMz3").tap().then(10ms, "after"));
+  player.tapAt(middleOf("itemMz1"));
+  EXPECT_EQ(timesGoneOn(), 0);
+  player.tapAt(middleOf("itemMz3"));
+  player.tapAt(middleOf("itemMz3"));
+  EXPECT_EQ(timesGoneOn(), 1);
+}
+
+TEST_F(StepChainTest, AChainedDropKeepsItsItemAndCountsTwice) {
+  start(step("asks").carry(2).dropOn(3, "hitMc2").carry(4).dropOn(5, "hitMc4").then(10ms, "after"));
+  player.tapAt(middleOf("itemMz2"));
+  EXPECT_EQ(root.dragMc.frame(), 2);
+  player.tapAt(middleOf("itemMz1"));
+  player.tapAt(kWall);
+  EXPECT_EQ(root.dragMc.frame(), 4);
+  player.tapAt(middleOf("itemMz2"));
+  EXPECT_TRUE(root.dragMc.idle());
+  EXPECT_EQ(timesGoneOn(), 1);
+
+  EXPECT_TRUE(praising());
+  player.wait(2200ms);
+  EXPECT_FALSE(praising());
+}
+
+TEST_F(StepChainTest, OneReleaseOverBothTargetsCompletesAChainedDrop) {
+  start(step("asks").carry(2).dropOn(3, "hitMc2").carry(4).dropOn(1, "itemMz1").then(10ms, "after"));
+  player.tapAt(middleOf("itemMz1"));
+  EXPECT_EQ(timesGoneOn(), 1);
+}
+
+TEST_F(StepChainTest, AStrokeNeedsAPressOfItsOwnAndCompletesOnce) {
+  start(step("asks").prompt(2, "hitMc1").carry(3).stroke(2).keepToolAndArrow().then(500ms, "after"));
+  player.pressOn(*player.shown("hitMc1"));
+  sweep({"arrowhit1", "arrowhit4", "arrowhit4"});
+  EXPECT_EQ(timesGoneOn(), 0);
+
+  for (int strokes = 0; strokes < 2; ++strokes) {
+    player.release();
+    player.press();
+    sweep({"arrowhit1", "arrowhit4", "arrowhit4"});
+  }
+  EXPECT_EQ(timesGoneOn(), 1);
+  EXPECT_EQ(root.dragMc.frame(), 3);
+}
+
+class TraceTest : public StepChainTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TraceTest, APressAwayFromTheLineHoldsUnlessTheRecipeForgetsIt) {
+  const bool forgets = GetParam();
+  start(step("asks").does(scene(3)).carry(27).trace(2).then(10ms, "after"), forgets);
+  player.press();
+  player.jumpTo({1250, 150});
+  sweep({"hit1", "hit2", "hit3"});
+  EXPECT_EQ(timesGoneOn(), forgets ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepChainTest, TraceTest, testing::Bool());
+
+}  // namespace
+}  // namespace tovila::cooking
