@@ -46,7 +46,6 @@ TEST_F(CookingPageTest, AFlawlessPlayRunsEveryStepOnceAndReplayStartsAfresh) {
 
 TEST_F(CookingPageTest, TheMenuButtonCanBeReachedWithAToolOnThePointer) {
   cookUntil("funB7");
-  cook.act();
   ASSERT_FALSE(root.dragMc.idle());
   player.tap("menuBut2");
   EXPECT_EQ(root.currentLabel(), "menupage");
