@@ -4,6 +4,7 @@ namespace tovila::cooking {
 
 std::vector<Recipe> allRecipes() {
   return {
+      ringDoughnuts(),
       layerCake(),
   };
 }

@@ -5,6 +5,7 @@
 
 namespace tovila::cooking {
 
+Recipe ringDoughnuts();
 Recipe layerCake();
 
 std::vector<Recipe> allRecipes();
