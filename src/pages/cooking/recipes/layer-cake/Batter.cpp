@@ -45,7 +45,7 @@ Steps batter() {
       step("funB76").arranges(slideIn("itemMz25", 199)).then(700ms, "funB77"),
       step("funB77").prompt(43, "hitMc42").carry(14, hide("itemMz26"))
           .stroke(10, sound(rollsound), play("itemMz25")),
-      step("funB78").does(show("itemMz26")).prompt(44, "hitMc43").carry(34, hide("itemMz25"))
+      step("funB78").does(putBack("itemMz26")).prompt(44, "hitMc43").carry(34, hide("itemMz25"))
           .dropOn(38, "hitMc37", play(bowl, "a7")).onMiss(show("itemMz25")),
       step("funB79").arranges(putBack("itemMz25"), moveTo("itemMz26", -1600),
                               moveTo("itemMz25", 2700), moveTo(bowl, 120)).then(700ms, "funB80"),

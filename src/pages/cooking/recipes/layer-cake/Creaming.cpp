@@ -18,7 +18,7 @@ Steps creaming() {
       step("funB255").arranges(scene(4), slideIn("itemMz99", 125)).then(700ms, "funB256"),
       step("funB256").prompt(26, "hitMc25").carry(14, hide("itemMz7"))
           .stroke(9, sound(rollsound), play("itemMz99")),
-      step("funB257").does(show("itemMz7")).prompt(27, "hitMc26").carry(20, hide("itemMz99"))
+      step("funB257").does(putBack("itemMz7")).prompt(27, "hitMc26").carry(20, hide("itemMz99"))
           .dropOn(18, "hitMc17", play(bowl, "aa1")).onMiss(show("itemMz99")),
       step("funB258").arranges(putBack("itemMz99"), moveTo("itemMz99", 1600)).then(600ms, "funB26"),
 
@@ -26,7 +26,7 @@ Steps creaming() {
       step("funB26").arranges(scene(5), slideIn("itemMz8", 125)).then(700ms, "funB27"),
       step("funB27").prompt(19, "hitMc18").carry(14, hide("itemMz7"))
           .stroke(7, sound(rollsound), play("itemMz8")),
-      step("funB28").does(show("itemMz7")).prompt(20, "hitMc19").carry(16, hide("itemMz8"))
+      step("funB28").does(putBack("itemMz7")).prompt(20, "hitMc19").carry(16, hide("itemMz8"))
           .dropOn(18, "hitMc17", play(bowl, "a2")).onMiss(show("itemMz8")),
       step("funB29").arranges(putBack("itemMz8"), moveTo("itemMz8", 1600)).then(600ms, "funB30"),
 
@@ -34,7 +34,7 @@ Steps creaming() {
       step("funB30").arranges(scene(6), slideIn("itemMz9", 125)).then(700ms, "funB31"),
       step("funB31").prompt(21, "hitMc20").carry(14, hide("itemMz7"))
           .stroke(8, sound(rollsound), play("itemMz9")),
-      step("funB32").does(show("itemMz7")).prompt(22, "hitMc21").carry(17, hide("itemMz9"))
+      step("funB32").does(putBack("itemMz7")).prompt(22, "hitMc21").carry(17, hide("itemMz9"))
           .dropOn(18, "hitMc17", play(bowl, "a3")).onMiss(show("itemMz9")),
       step("funB33").arranges(putBack("itemMz9"), moveTo("itemMz9", 1600), moveTo("itemMz7", -700))
           .then(600ms, "funB34"),
