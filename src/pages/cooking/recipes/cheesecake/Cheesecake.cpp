@@ -1,0 +1,34 @@
+#include "pages/cooking/recipes/cheesecake/Cheesecake.h"
+
+#include "pages/cooking/recipes/Recipes.h"
+
+namespace tovila::cooking {
+
+Recipe cheesecake() {
+  using namespace blueberry_cheesecake;
+  return {
+      .label = "page11",
+      .clip = "cheesecake/cooking:screen",
+      .carried = "cheesecake/cooking-carried:carried",
+      .parts = {.cook = "ModelE4",
+                .bubble = "drmMc22",
+                .props = "thingsMe",
+                .hints = "arrMr",
+                .strokes = "dragarrM1",
+                .traces = "lineM",
+                .panel = "finaltxttM",
+                .next = "nextBtn055",
+                .replay = "replay3",
+                .menu = "menuBut033",
+                .moreGames = "moregames02"},
+      .nextLabel = "dummyPage2",
+      .replayLabel = "replaypage3",
+      .praiseEvery = 3,
+      .entry = {setX("ModelE4", -1000)},
+      .intro = {300ms, "funRRR1"},
+      .steps = chain({warming(), blending(), straining(), chilling(), whipping(), cutting(),
+                      filling(), setting()}),
+  };
+}
+
+}  // namespace tovila::cooking

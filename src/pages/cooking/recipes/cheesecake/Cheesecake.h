@@ -1,0 +1,17 @@
+// The stations of the blueberry cheesecake, in the order of play.
+#pragma once
+
+#include "pages/cooking/Step.h"
+
+namespace tovila::cooking::blueberry_cheesecake {
+
+Steps warming();
+Steps blending();
+Steps straining();
+Steps chilling();
+Steps whipping();
+Steps cutting();
+Steps filling();
+Steps setting();
+
+}  // namespace tovila::cooking::blueberry_cheesecake
