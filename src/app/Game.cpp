@@ -7,7 +7,6 @@
 #include "shell/ShellScreens.h"
 
 namespace tovila {
-namespace {
 
 ScreenTable allScreens() {
   ScreenTable screens;
@@ -18,8 +17,6 @@ ScreenTable allScreens() {
   screens.merge(restaurantScreens());
   return screens;
 }
-
-}  // namespace
 
 Game::Game(Platform& platform, const std::filesystem::path& dataFolder, const Bitmap& target)
     : library_(dataFolder),

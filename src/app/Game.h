@@ -8,6 +8,8 @@
 
 namespace tovila {
 
+ScreenTable allScreens();
+
 class Game {
  public:
   // With a `target`, pictures are got ready for it from the first screen on.
