@@ -3,6 +3,20 @@
 namespace tovila {
 namespace {
 
+TEST(PassingPages, WithoutAdvertsEachLeadsStraightOn) {
+  constexpr std::pair<const char*, const char*> kWays[] = {
+      {"dummyPage", "page4"},   {"dummyPage1", "page2"},  {"dummyPage2", "page7"},
+      {"dummyPage4", "page15"}, {"dummyPage3", "page8"},  {"dummyPage5", "page8"},
+      {"dummyPage6", "page15"}, {"dummyPage7", "page13"}, {"dummyPage8", "page21"},
+      {"replaypage1", "page1"}, {"replaypage2", "page3"},
+  };
+  ShellRun run;
+  for (const auto& [page, next] : kWays) {
+    run.root().gotoAndStop(page);
+    EXPECT_EQ(run.label(), next) << page;
+  }
+}
+
 TEST(PassingPages, ABreakWaitsInSilenceForItsAdvert) {
   ShellRun run("on");
   run.toTitle();
