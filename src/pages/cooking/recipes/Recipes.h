@@ -7,6 +7,7 @@ namespace tovila::cooking {
 
 Recipe ringDoughnuts();
 Recipe layerCake();
+Recipe trifle();
 Recipe cheesecake();
 
 std::vector<Recipe> allRecipes();

@@ -1,0 +1,32 @@
+#include "pages/cooking/recipes/trifle/Trifle.h"
+
+#include "pages/cooking/recipes/Recipes.h"
+
+namespace tovila::cooking {
+
+Recipe trifle() {
+  using namespace strawberry_trifle;
+  return {
+      .label = "page17",
+      .clip = "trifle/cooking:screen",
+      .carried = "trifle/cooking-carried:carried",
+      .parts = {.cook = "ModelW2",
+                .bubble = "drmMcx1",
+                .props = "thingsMx",
+                .hints = "arrMx",
+                .strokes = "dragarrX1",
+                .panel = "finaltxtX",
+                .next = "nextBtnX",
+                .menu = "menuButM3",
+                .moreGames = "moregames02"},
+      .nextLabel = "dummyPage6",
+      .praiseEvery = 4,
+      .cookCheers = false,
+      .entry = {setX(kRack, -500), setX("ModelW2", -500), setX("finaltxtX", 1600),
+                show("finaltxtX")},
+      .intro = {500ms, "funXX1"},
+      .steps = chain({custard(), setting(), strawberries(), batter(), baking(), layers()}),
+  };
+}
+
+}  // namespace tovila::cooking

@@ -1,0 +1,21 @@
+// The stations of the strawberry trifle, in the order of play.
+#pragma once
+
+#include "pages/cooking/Step.h"
+
+namespace tovila::cooking::strawberry_trifle {
+
+// The tool rack, and the frames that show which of its tools is in use.
+inline constexpr const char* kRack = "stickPanelM";
+enum RackFrame { kAllHanging = 1, kKnifeOut, kScissorsOut, kMixerOut, kLayerPlan = 6 };
+
+inline Act rack(RackFrame frame) { return setFrame(kRack, frame); }
+
+Steps custard();
+Steps setting();
+Steps strawberries();
+Steps batter();
+Steps baking();
+Steps layers();
+
+}  // namespace tovila::cooking::strawberry_trifle
