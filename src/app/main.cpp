@@ -26,6 +26,9 @@ int main() try {
   CurlHttp http(settings.text("caFile"));
   GioNetwork network(log);
   DialogProgram dialogs(log, window.x11Id());
+  // The device id is drawn from these numbers, and one word of seed would make ids repeat.
+  std::random_device entropy;
+  std::seed_seq seed{entropy(), entropy(), entropy(), entropy()};
   Platform platform{.settings = settings,
                     .device = device,
                     .log = log,
@@ -35,7 +38,7 @@ int main() try {
                     .network = network,
                     .date = std::chrono::system_clock::now,
                     .exit = FrameLoop::requestExit,
-                    .random = std::mt19937(std::random_device()()),
+                    .random = std::mt19937(seed),
                     .pictureDialogs = &dialogs};
 
   Game game(platform, dataFolder, window.pixels());

@@ -46,6 +46,19 @@ std::optional<std::string> Store::text(const std::string& key) const {
 void Store::set(const std::string& key, Value value) {
   if (const auto old = values_.find(key); old != values_.end() && old->second == value) return;
   values_[key] = std::move(value);
+  save();
+}
+
+void Store::erase(const std::string& key) {
+  if (values_.erase(key) > 0) save();
+}
+
+void Store::clear() {
+  values_.clear();
+  save();
+}
+
+void Store::save() {
   Json json = Json::object();
   for (const auto& entry : values_)
     std::visit([&](const auto& held) { json[entry.first] = held; }, entry.second);

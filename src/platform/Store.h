@@ -23,8 +23,12 @@ class Store {
   std::optional<std::string> text(const std::string& key) const;
   // If the file cannot be written, the value still holds for this run.
   void set(const std::string& key, Value value);
+  void erase(const std::string& key);
+  void clear();
 
  private:
+  void save();
+
   Files& files_;
   std::string path_;
   std::map<std::string, Value> values_;

@@ -23,15 +23,21 @@ void CrossPromotionEvents::listenTo(Dispatcher& client) {
     };
     scope_.listen(client, type, logAndHandle, kPriority);
   };
-  answer("moreAppsClicked", &CrossPromotionEvents::leaveForStore);
-  answer("bannerClicked", &CrossPromotionEvents::leaveForStore);
-  answer("moreAppsDismissed", &CrossPromotionEvents::quinMoreAppsDismissed);
+  answer(QuinDello::MOREAPPS_CLICKED, &CrossPromotionEvents::leaveForStore);
+  answer(QuinDello::BANNER_CLICKED, &CrossPromotionEvents::leaveForStore);
+  answer(QuinDello::STORE_NOT_OPENED, &CrossPromotionEvents::stayInGame);
+  answer(QuinDello::MOREAPPS_DISMISSED, &CrossPromotionEvents::quinMoreAppsDismissed);
 }
 
 void CrossPromotionEvents::leaveForStore() {
   QuinDelloOutClick = true;
   root_.activateSound(false);
   root_.chartBoostInterstitial = true;
+}
+
+void CrossPromotionEvents::stayInGame() {
+  root_.chartBoostInterstitial = false;
+  quindelloOnActivate();
 }
 
 void CrossPromotionEvents::quindelloOnActivate() {

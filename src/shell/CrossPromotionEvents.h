@@ -17,6 +17,7 @@ class CrossPromotionEvents {
 
  private:
   void leaveForStore();
+  void stayInGame();
   void quindelloOnActivate();
   void quinMoreAppsDismissed();
 

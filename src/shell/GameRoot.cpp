@@ -17,6 +17,8 @@ GameRoot::GameRoot(Platform& platform, Stage& stage, Library& library, Renderer&
       chartBoost(*this, providers.network),
       screens_(std::move(screens)) {
   scope_.listen(stage, event::kCue, [this](Event& cue) { answerCue(*this, cue); });
+  quinDello.init(platform.settings.text("gameKey"));
+  crossPromotion.listenTo(quinDello.DISPACHER());
   if (adMob.isSupported()) {
     rateBox.emplace(stage, platform, providers.rater);
     if (isIos(platform.device)) rateBox->enableInlineStoreView();
@@ -63,6 +65,7 @@ void GameRoot::itemOverFun(Node& button, double growth) {
 void GameRoot::btnLinkHandler(Event& click) {
   click.stopImmediatePropagation();
   adMob.setVisibility(false);
+  quinDello.showMoreGamesApp(view_);
 }
 
 void GameRoot::trace(std::string_view kind, std::string_view value) const {

@@ -8,6 +8,7 @@
 #include "localisation/TranslateClass.h"
 #include "platform/AdvertProviders.h"
 #include "platform/Platform.h"
+#include "quindello/QuinDello.h"
 #include "services/adverts/AdMobAsV3.h"
 #include "services/adverts/PrivacyPolicy.h"
 #include "services/adverts/RateBoxExample.h"
@@ -77,6 +78,7 @@ class GameRoot {
   // Only where adverts are supported.
   std::optional<RateBoxExample> rateBox;
   AdNetworkLink chartBoost;
+  QuinDello quinDello{platform, stage, library};
   CrossPromotionEvents crossPromotion{*this};
   LeaveUi leaveui{*this};
   PrivacyPolicy privacyPolicy{stage, library, platform};

@@ -70,6 +70,23 @@ void LeaveUi::build() {
     dispatch(EVENT_RESUME_CLOSE);
     close();
   });
+  scope_.listen(*view_, QuinDello::BANNER_PLACED, [this](Event&) { showDesserts(false); });
+}
+
+void LeaveUi::askForBanner() {
+  showDesserts(true);
+  const Matrix stretch = Matrix::scaling(width_ / kDesignWidth, height_ / kDesignHeight);
+  host_.quinDello.show({.type = quindello::BannerType::Horizontal,
+                        .area = stretch.apply(Rect{230, 459, 800, 270}),
+                        .container = stretch.apply(Rect{64, 12, 724, 248}),
+                        .thumbSize = 235 * stretch.a},
+                       *view_);
+}
+
+// They stand in for the banner, and make way for it.
+void LeaveUi::showDesserts(bool visible) {
+  for (const char* path : {"leave_ui/desserts", "resume_ui/desserts"})
+    view_->child(path).visible = visible;
 }
 
 void LeaveUi::open(bool resumePanel) {
@@ -78,6 +95,7 @@ void LeaveUi::open(bool resumePanel) {
     view_->raise();
   } else {
     host_.stage.addChild(view_);
+    askForBanner();
     if (host_.adMob.isSupported()) host_.adMob.setVisibility(false);
   }
   dispatch(resumePanel ? EVENT_RESUME_OPEN : EVENT_LEAVE_OPEN);

@@ -31,6 +31,8 @@ class LeaveUi : public Dispatcher {
   void build();
   void open(bool resumePanel);
   void close();
+  void askForBanner();
+  void showDesserts(bool visible);
 
   GameRoot& host_;
   int width_;

@@ -5,13 +5,10 @@ namespace {
 
 class LeaveUiTest : public testing::Test {
  protected:
-  LeaveUiTest() {
-    run.toMenu();
-    run.root().crossPromotion.listenTo(client);
-  }
+  LeaveUiTest() { run.toMenu(); }
 
-  Dispatcher client;
   ShellRun run;
+  Dispatcher& client = run.root().quinDello.DISPACHER();
 };
 
 TEST_F(LeaveUiTest, NoReturnsToTheGameAsItWasAndYesExits) {

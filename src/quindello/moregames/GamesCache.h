@@ -1,0 +1,32 @@
+// The more-games list on disk. The list file belongs to one game; the files of an entry are shared
+// by all games that use the folder. What cannot be read counts as missing, and what cannot be
+// written is logged.
+#pragma once
+
+#include "quindello/Client.h"
+#include "quindello/Records.h"
+
+namespace tovila::quindello {
+
+class GamesCache {
+ public:
+  static constexpr const char* DIRECTORY = "quindellomoreApps";
+
+  GamesCache(const Client& client, const std::string& gameKey);
+
+  // The entries that the list file names and that have an info file.
+  std::vector<GameInfo> load() const;
+  std::string icon(const GameInfo& game) const;
+
+  void saveList(const std::vector<std::string>& keys) const;
+  void saveEntry(const GameInfo& game, std::string_view png) const;
+
+ private:
+  void report(bool written, const std::string& path) const;
+
+  const Client& client_;
+  Folder folder_;
+  std::string listFile_;
+};
+
+}  // namespace tovila::quindello

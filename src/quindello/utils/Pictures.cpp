@@ -1,0 +1,114 @@
+#include "quindello/utils/Pictures.h"
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include "engine/Stage.h"
+#include "quindello/utils/Path.h"
+
+namespace tovila::quindello {
+namespace {
+
+// Left to guess, the library would also read formats that can refer to other files; and it takes a
+// file that is cut off for a picture, so the format's closing mark is looked for too.
+const char* formatOf(std::string_view bytes) {
+  const auto has = [bytes](std::string_view mark) { return bytes.rfind(mark) != bytes.npos; };
+  if (bytes.starts_with("\x89PNG") && has("IEND")) return "png";
+  if (bytes.starts_with("\xFF\xD8") && has("\xFF\xD9")) return "jpeg";
+  return bytes.starts_with("GIF8") && bytes.ends_with(';') ? "gif" : nullptr;
+}
+
+// Runs before any pixels are set aside. A size of nothing makes the loader give up.
+void chooseSize(GdkPixbufLoader* loader, int width, int height, gpointer wanted) {
+  const int side = *static_cast<int*>(wanted);
+  const int longest = std::max(width, height);
+  if (longest > Pictures::kLongestSide) {
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+  } else if (longest > side) {
+    gdk_pixbuf_loader_set_size(loader, std::max(1, width * side / longest),
+                               std::max(1, height * side / longest));
+  }
+}
+
+Bitmap bitmapOf(const GdkPixbuf* pixbuf) {
+  Bitmap bitmap(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf));
+  const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+  const std::ptrdiff_t stride = gdk_pixbuf_get_rowstride(pixbuf);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const guint8* pixel = gdk_pixbuf_read_pixels(pixbuf) + y * stride;
+    std::uint32_t* row = bitmap.row(y);
+    for (int x = 0; x < bitmap.width(); ++x, pixel += channels) {
+      const std::uint32_t alpha = channels == 4 ? pixel[3] : 255;
+      const auto part = [&](int channel) { return pixel[channel] * alpha / 255; };
+      row[x] = alpha << 24 | part(0) << 16 | part(1) << 8 | part(2);
+    }
+  }
+  bitmap.markChanged();
+  return bitmap;
+}
+
+Decoded decodeNow(const std::string& bytes, int side, bool withPng) {
+  if (bytes.size() > Pictures::kMostBytes) return {.error = "the picture's file is too large"};
+  const char* format = formatOf(bytes);
+  g_autoptr(GdkPixbufLoader) loader =
+      format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr;
+  if (!loader) return {.error = "not a picture"};
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(chooseSize), &side);
+  const bool written = gdk_pixbuf_loader_write(
+      loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+  const bool whole = gdk_pixbuf_loader_close(loader, nullptr) && written;
+  const GdkPixbuf* pixbuf = whole ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+  if (!pixbuf) return {.error = "the picture is damaged or too large"};
+  const Bitmap bitmap = bitmapOf(pixbuf);
+  return {.bitmap = bitmap, .png = withPng ? encodePng(bitmap) : ""};
+}
+
+}  // namespace
+
+std::string encodePng(const Bitmap& bitmap) {
+  std::string bytes;
+  const auto append = [](void* to, const unsigned char* data, unsigned length) {
+    static_cast<std::string*>(to)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  cairo_surface_write_to_png_stream(bitmap.surface(), append, &bytes);
+  return bytes;
+}
+
+Pictures::Pictures(Stage& stage) : scope_(stage) {
+  scope_.listen(stage, event::kTick, [this](Event&) { work(); });
+}
+
+void Pictures::decode(std::string bytes, Order order) {
+  jobs_.push_back({.order = std::move(order), .bytes = std::move(bytes)});
+}
+
+void Pictures::download(HttpClient& http, const std::string& url, Order order) {
+  if (!hasScheme(url, {"https", "http"})) return fail("not a web address: " + url, std::move(order));
+  http.send({.url = url, .maxBytes = kMostBytes},
+            [this, order = std::move(order)](const HttpResponse& response) {
+              response.ok() ? decode(response.body, order) : fail(response.error, order);
+            });
+}
+
+void Pictures::fail(std::string error, Order order) {
+  scope_.after(1ms, [order = std::move(order), error = std::move(error)] {
+    if (!order.owner.expired()) order.done({.error = error});
+  });
+}
+
+void Pictures::work() {
+  if (jobs_.empty()) return;
+  if (auto& result = jobs_.front().result; result.valid()) {
+    if (result.wait_for(0s) != std::future_status::ready) return;
+    Job ended = std::move(jobs_.front());
+    jobs_.pop_front();
+    if (!ended.order.owner.expired()) ended.order.done(ended.result.get());
+  }
+  if (jobs_.empty()) return;
+  Job& next = jobs_.front();
+  next.result = std::async(std::launch::async, decodeNow, std::move(next.bytes), next.order.side,
+                           next.order.withPng);
+}
+
+}  // namespace tovila::quindello
