@@ -5,8 +5,8 @@
 namespace tovila::quindello {
 namespace {
 
-// Room for about a thousand games, and little enough to be read within a frame.
-constexpr std::size_t kLongestAnswer = std::size_t{256} << 10;
+// Room for hundreds of games, and little enough to be read within a frame.
+constexpr std::size_t kLongestAnswer = std::size_t{128} << 10;
 constexpr std::size_t kLongestQuote = 500;
 
 std::string field(const char* name, const std::optional<std::string>& value,
