@@ -6,6 +6,7 @@ std::vector<Recipe> allRecipes() {
   return {
       ringDoughnuts(),
       layerCake(),
+      brownie(),
       trifle(),
       cheesecake(),
   };

@@ -7,6 +7,7 @@ namespace tovila::cooking {
 
 Recipe ringDoughnuts();
 Recipe layerCake();
+Recipe brownie();
 Recipe trifle();
 Recipe cheesecake();
 
