@@ -9,6 +9,7 @@ std::vector<Recipe> allRecipes() {
       brownie(),
       trifle(),
       cheesecake(),
+      ringDoughnuts(), layerCake(), trifle(), cheesecake(), iceCreamCake(),
   };
 }
 

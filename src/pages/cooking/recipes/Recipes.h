@@ -8,6 +8,7 @@ namespace tovila::cooking {
 Recipe ringDoughnuts();
 Recipe layerCake();
 Recipe brownie();
+Recipe iceCreamCake();
 Recipe trifle();
 Recipe cheesecake();
 

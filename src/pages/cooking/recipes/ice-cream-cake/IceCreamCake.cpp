@@ -1,0 +1,33 @@
+#include "pages/cooking/recipes/ice-cream-cake/IceCreamCake.h"
+
+#include "pages/cooking/recipes/Recipes.h"
+
+namespace tovila::cooking {
+
+Recipe iceCreamCake() {
+  using namespace ice_cream_cake;
+  return {
+      .label = "page18",
+      .clip = "ice-cream-cake/cooking:screen",
+      .carried = "ice-cream-cake/cooking-carried:carried",
+      .parts = {.cook = "ModelW3",
+                .bubble = "drmMcx2",
+                .props = "thingsMw",
+                .hints = "arrMz",
+                .strokes = "dragarrX2",
+                .traces = "lineMq",
+                .panel = "finaltxtX1",
+                .next = "nextBtnX1",
+                .menu = "menuButM4",
+                .moreGames = "moregames02"},
+      .nextLabel = "dummyPage7",
+      .praiseEvery = 3,
+      .cookCheers = false,
+      .entry = {setX(kRack, -700), setX("ModelW3", -700), setX("hintQ", -900), show("finaltxtX1"),
+                setX("finaltxtX1", 1500)},
+      .intro = {500ms, "funYY1"},
+      .steps = chain({sauce(), mousse(), layers(), freezing(), serving()}),
+  };
+}
+
+}  // namespace tovila::cooking
