@@ -3,14 +3,7 @@
 namespace tovila::cooking {
 
 std::vector<Recipe> allRecipes() {
-  return {
-      ringDoughnuts(),
-      layerCake(),
-      brownie(),
-      trifle(),
-      cheesecake(),
-      ringDoughnuts(), layerCake(), trifle(), cheesecake(), iceCreamCake(),
-  };
+  return {ringDoughnuts(), layerCake(), cheesecake(), brownie(), trifle(), iceCreamCake()};
 }
 
 }  // namespace tovila::cooking
