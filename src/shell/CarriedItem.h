@@ -28,6 +28,8 @@ class CarriedItem {
   Clip& clip() const { return *clip_; }
   int frame() const { return clip_ ? clip_->currentFrame() : kIdleFrame; }
   bool idle() const { return frame() == kIdleFrame; }
+  // While it does, the buttons that it passes over neither grow nor sound.
+  bool coversPointer() const { return !idle() && dragMc.visible; }
   // The frame's own `hitMc`, or else a square round the pointer.
   Node& hitMc() const;
   bool isOver(const Node& target) const { return hitMc().overlaps(target); }

@@ -27,8 +27,9 @@ void Screen::leave() {
 Node& Screen::arm(Node& button) {
   button.input = Input::Whole;
   button.buttonMode = true;
-  scope.listen(button, event::kRollOver, "itemOverFun",
-               [this](Event& event) { root.itemOverFun(*event.currentTarget); });
+  scope.listen(button, event::kRollOver, "itemOverFun", [this](Event& event) {
+    if (!root.dragMc.coversPointer()) root.itemOverFun(*event.currentTarget);
+  });
   return button;
 }
 

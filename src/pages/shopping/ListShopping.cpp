@@ -19,6 +19,7 @@ constexpr std::array kPraises = {3, 5, 6, 7};
 ListShopping::ListShopping(GameRoot& root, const ListShop& table)
     : ShoppingPage(root, table.shop, kParkX),
       list_(view().clip(table.list)),
+      listButton_(view().child(table.listButton)),
       cupboard_(view().clip(table.cupboard)),
       wrongAnim_(view().clip(table.wrongAnim)),
       basketY_(table.basketY) {
@@ -30,6 +31,8 @@ void ListShopping::open() {
   guide.x = kLeftOfStage;
   container.y = kBelowStage;
   list_.visible = false;
+  // The list stays open to the end, so its own buttons are never offered.
+  listButton_.visible = list_.child("closeBut").visible = false;
   for (Node* button : lateButtons_) button->visible = false;
   arm(cupboard_);
   armGoods();

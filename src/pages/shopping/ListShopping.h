@@ -7,7 +7,7 @@ namespace tovila {
 
 struct ListShop {
   Shop shop;
-  std::string list, cupboard, wrongAnim;
+  std::string list, listButton, cupboard, wrongAnim;
   double basketY;
   // Whether the menu and more-games buttons come in only with the basket.
   bool lateButtons = false;
@@ -32,6 +32,7 @@ class ListShopping : public ShoppingPage {
   void finish() override;
 
   Clip& list_;
+  Node& listButton_;
   Clip& cupboard_;
   Clip& wrongAnim_;
   const double basketY_;

@@ -47,6 +47,7 @@ void ShoppingPage::press(Node& target) {
   const int number = numberIn(goods_, &target);
   if (number == 0) return;
   root.dragMc.carry(shop.firstDragFrame + number - 1);
+  container.child("arrow").visible = true;
   take(*goods_[number - 1]);
 }
 
@@ -65,6 +66,7 @@ void ShoppingPage::release() {
   Clip& good = *goods_.at(root.dragMc.frame() - shop.firstDragFrame);
   const bool onContainer = root.dragMc.isOver(container.child("hitMc"));
   root.dragMc.park(parkX_);
+  container.child("arrow").visible = false;
 
   const int number = numberIn(shop.wanted, good.name);
   if (onContainer && number > 0 && accepts(number)) {
@@ -82,7 +84,7 @@ void ShoppingPage::release() {
 void ShoppingPage::refuse() { container.clip("wrongAnim").gotoAndPlay(2); }
 
 void ShoppingPage::count() {
-  if (++purchaseCount_ < std::ssize(shop.wanted)) return check(purchaseCount_);
+  if (++purchaseCounter_ < std::ssize(shop.wanted)) return check(purchaseCounter_);
   finish();
   scope.after(kFarewell, [this] { root.gotoAndStop(shop.kitchen); });
 }

@@ -79,7 +79,7 @@ class ShoppingPage : public Screen {
 
   const double parkX_;
   std::vector<Clip*> goods_;
-  int purchaseCount_ = 0;
+  int purchaseCounter_ = 0;
 };
 
 }  // namespace tovila

@@ -18,9 +18,15 @@ bool isCrate(const Node& good) { return good.name.starts_with(WishShopping::kCra
 WishShopping::WishShopping(GameRoot& root, const Shop& table) : ShoppingPage(root, table, kParkX) {}
 
 void WishShopping::open() {
-  scope.after(700ms, [this] { say(kGreeting); });
-  scope.after(4200ms, [this] { transitions().zoomOut(bubble, 500ms); });
-  scope.after(4900ms, [this] {
+  scope.after(700ms, [this] {
+    say(kGreeting);
+    scope.after(3500ms, [this] { endGreeting(); });
+  });
+}
+
+void WishShopping::endGreeting() {
+  transitions().zoomOut(bubble, 500ms);
+  scope.after(700ms, [this] {
     say(wishFrame(1));
     armGoods();
   });

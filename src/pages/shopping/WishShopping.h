@@ -14,6 +14,8 @@ class WishShopping : public ShoppingPage {
 
  private:
   void open() override;
+  void endGreeting();
+
   void take(Clip& good) override;
   bool accepts(int number) const override;
   void buy(Clip& good, int number) override;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <utility>
 
 #include "playthrough/Player.h"
 
@@ -28,11 +29,16 @@ class Shopping : public testing::Test {
   std::vector<std::string> dropAt(std::string_view good, Point place) {
     player.pressOn(clip(good));
     player.jumpTo(place);
-    auto& started = player.outside().audio.started;
-    started.clear();
+    heard();
     player.release();
+    return heard();
+  }
+
+  // The sounds since the last call.
+  std::vector<std::string> heard() {
     std::vector<std::string> names;
-    for (const Sound& sound : started) names.push_back(sound.name);
+    for (const Sound& sound : std::exchange(player.outside().audio.started, {}))
+      names.push_back(sound.name);
     return names;
   }
 
@@ -61,6 +67,12 @@ TEST_F(Shopping, EachKindOfShopTellsRightFromWrongFromMissed) {
     EXPECT_TRUE(onShelf(shop.wrong));
     EXPECT_TRUE(clip(shop.refusal).playing());
     EXPECT_FALSE(clip(shop.picture).visible);
+    const auto loadX = [&] { return clip(shop.picture).toStage().apply(Point{}).x; };
+    const double atRest = loadX();
+    player.wait(100ms);
+    EXPECT_NE(loadX(), atRest) << "the container shakes";
+    player.wait(1s);
+    EXPECT_NEAR(loadX(), atRest, 0.01);
 
     EXPECT_THAT(drop(shop.right), ElementsAre("winner"));
     EXPECT_TRUE(clip(shop.picture).visible);
@@ -126,6 +138,53 @@ TEST_F(Shopping, EverySecondGoodOfAListIsPraisedAndANewVisitCountsAfresh) {
     bubbles.push_back(frame("drmMc1"));
   }
   EXPECT_THAT(bubbles, ElementsAre(1, 3, 1, 5, 1, 6, 1, 7));
+}
+
+TEST_F(Shopping, TheTrolleyIsPraisedTwiceAndOnlyOneShopCutsTheLastPraiseShort) {
+  struct Case {
+    const char *label, *bubble, *finalBubble;
+    std::vector<std::string> goods;
+    int lastFrame;
+  };
+  const Case cases[] = {
+      {"page19", "dreamV1", "dreamV2", {"thib2", "thib7", "thib10", "thib12", "thib15", "thib16"}, 8},
+      {"page20", "dreamV3", "dreamV4", {"thic4", "thic8", "thic9", "thic13", "thic14", "thic16"}, 7},
+  };
+  for (const Case& shop : cases) {
+    SCOPED_TRACE(shop.label);
+    visit(shop.label);
+    std::vector<int> pops;
+    for (const std::string& good : shop.goods) {
+      EXPECT_FALSE(clip(shop.finalBubble).visible);
+      drop(good);
+      player.wait(700ms);
+      pops.push_back(static_cast<int>(heard().size()));
+      if (pops.size() == 2) player.wait(3s);
+    }
+    EXPECT_THAT(pops, ElementsAre(0, 1, 0, 1, 0, 2));
+    EXPECT_EQ(frame(shop.bubble), shop.lastFrame);
+    EXPECT_TRUE(clip(shop.finalBubble).visible);
+  }
+}
+
+TEST_F(Shopping, ShelvesAnswerAnEmptyHandButNotOneThatCarries) {
+  visit("page9");
+  heard();
+  player.jumpTo(*player.spotOn(clip("Jk3")));
+  EXPECT_THAT(heard(), ElementsAre("btn"));
+  player.press();
+  heard();
+  player.glideTo({100, 300});
+  EXPECT_THAT(heard(), testing::IsEmpty());
+}
+
+TEST_F(Shopping, TheMenuButtonCallsOffTheKitchen) {
+  visit("page5");
+  for (const char good : std::string("12345678")) drop(std::string("toolM") + good);
+  player.wait(1s);
+  player.tap("menuBut1");
+  player.wait(4s);
+  EXPECT_EQ(player.root().currentLabel(), "menupage");
 }
 
 TEST_F(Shopping, AGoodBoughtDuringTheIntroCannotBeBoughtAgain) {

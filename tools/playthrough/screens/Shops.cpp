@@ -48,6 +48,7 @@ Point container(Player& player) { return player.screen().findDeep("hitMc")->stag
 void carry(Player& player, Node& good, Point to) {
   player.pressOn(good);
   player.glideTo(to);
+  player.shot("carrying");
   player.release();
 }
 
