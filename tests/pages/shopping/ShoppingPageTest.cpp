@@ -147,8 +147,16 @@ TEST_F(Shopping, TheTrolleyIsPraisedTwiceAndOnlyOneShopCutsTheLastPraiseShort) {
     int lastFrame;
   };
   const Case cases[] = {
-      {"page19", "dreamV1", "dreamV2", {"thib2", "thib7", "thib10", "thib12", "thib15", "thib16"}, 8},
-      {"page20", "dreamV3", "dreamV4", {"thic4", "thic8", "thic9", "thic13", "thic14", "thic16"}, 7},
+      {"page19",
+       "dreamV1",
+       "dreamV2",
+       {"thib2", "thib7", "thib10", "thib12", "thib15", "thib16"},
+       8},
+      {"page20",
+       "dreamV3",
+       "dreamV4",
+       {"thic4", "thic8", "thic9", "thic13", "thic14", "thic16"},
+       7},
   };
   for (const Case& shop : cases) {
     SCOPED_TRACE(shop.label);

@@ -43,7 +43,9 @@ Node* anotherGood(Player& player, const std::string& good) {
   return others[static_cast<std::size_t>(player.anywhere().x) % others.size()];
 }
 
-Point container(Player& player) { return player.screen().findDeep("hitMc")->stageBounds().centre(); }
+Point container(Player& player) {
+  return player.screen().findDeep("hitMc")->stageBounds().centre();
+}
 
 void carry(Player& player, Node& good, Point to) {
   player.pressOn(good);
@@ -66,7 +68,8 @@ void shop(Player& player) {
   player.fumble();
   player.wait(2500ms);
   player.shot("greeting");
-  player.waitUntil("the goods to become buttons", [&] { return !goodsOnShelves(player, "", false).empty(); });
+  player.waitUntil("the goods to become buttons",
+                   [&] { return !goodsOnShelves(player, "", false).empty(); });
   for (;;) {
     player.waitUntil("a good to be asked for", askedOrDone);
     if (allBought(player)) break;
