@@ -26,6 +26,13 @@ struct RendererTest : testing::Test, Workshop {
   Renderer renderer;
 };
 
+TEST(Picture, ASeeThroughPartIsMeasuredWhereItIsDrawn) {
+  const Picture picture("veil.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100">
+      <g id="veil"><rect x="-40" y="-30" width="20" height="10" opacity=".5"/></g></svg>)",
+                        "veil", std::make_shared<std::string>());
+  EXPECT_EQ(picture.bounds().centre(), (Point{-30, -25}));
+}
+
 TEST_F(RendererTest, DrawsColoursPartsMasksAlphaAndFilters) {
   Clip& clip = show(R"(<clip id="main">
       <picture src="t/ring" x="100" y="100"/>

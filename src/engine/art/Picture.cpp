@@ -63,8 +63,9 @@ const Rect& Picture::bounds() const {
     const RsvgRectangle port = viewport(viewBox_);
     RsvgRectangle ink{}, logical{};
     GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(open(file_, source_, *styleSheet_).get(), part_.c_str(),
-                                            &port, &ink, &logical, &error))
+    // librsvg reports a see-through shape in the wrong place, so the part is measured opaque.
+    const Svg svg = open(file_, source_, *styleSheet_ + "*{opacity:1 !important}");
+    if (!rsvg_handle_get_geometry_for_layer(svg.get(), part_.c_str(), &port, &ink, &logical, &error))
       fail(file_, error);
     partBounds_ = Rect{ink.x, ink.y, ink.width, ink.height}.grown(1).intersected(viewBox_);
   });
