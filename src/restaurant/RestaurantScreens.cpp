@@ -8,6 +8,7 @@ namespace tovila {
 ScreenTable restaurantScreens() {
   return {
       {"page21", screenOf<RestaurantGame>(std::cref(cakePops()))},
+      {"page22", screenOf<RestaurantGame>(std::cref(lemonPie()))},
   };
 }
 

@@ -15,15 +15,17 @@ class Restaurant : public testing::Test {
  protected:
   explicit Restaurant(const PlayOptions& options = {}) : player(options) {}
 
-  void startAt(const std::string& stage) {
+  void startAt(const std::string& stage, const std::string& screen = "page21") {
     player.root().gotoAndStop("menupage");
     player.root().progress.mainlevelvar = stage;
-    player.root().gotoAndStop("page21");
+    player.root().gotoAndStop(screen);
   }
 
   Clip& clip(std::string_view path) const { return player.screen().clip(path); }
   int frame(std::string_view path) const { return clip(path).currentFrame(); }
-  Point middle(std::string_view path) const { return player.screen().child(path).stageBounds().centre(); }
+  Point middle(std::string_view path) const {
+    return player.screen().child(path).stageBounds().centre();
+  }
   Node* carried() const { return player.stage().pointer().dragged(); }
   MemoryAudio& audio() { return player.outside().audio; }
 
@@ -70,9 +72,12 @@ TEST_F(Restaurant, EachLineOfTheOrderTakesOneGoodOfItsRange) {
   };
   startAt("bg1");
   int refusals = 0;
-  for (const auto& [good, overBucket, line] :
-       {Case{"it16", true, 6}, {"it17", true, 0}, {"it4", false, 0}, {"it4", true, 1},
-        {"it1", true, 0}, {"it5", true, 2}}) {
+  for (const auto& [good, overBucket, line] : {Case{"it16", true, 6},
+                                               {"it17", true, 0},
+                                               {"it4", false, 0},
+                                               {"it4", true, 1},
+                                               {"it1", true, 0},
+                                               {"it5", true, 2}}) {
     SCOPED_TRACE(good);
     const Point shelf = clip(good).position();
     pick(good);
@@ -236,6 +241,32 @@ TEST_F(Restaurant, AToppingIsCarriedAloneAndGoesToItsOwnLayer) {
   dropAt(middle("cake"));
   EXPECT_EQ(frame("cake/c2"), 3);
   EXPECT_EQ(frame("cake/c4"), 7);
+}
+
+TEST_F(Restaurant, ThePiesStirsTakeTheirNumberOfMoves) {
+  for (const auto& [stage, count, lastFrame] :
+       {std::tuple{"bg3", 50, 52}, {"bg4", 54, 33}, {"bg13", 80, 73}}) {
+    SCOPED_TRACE(stage);
+    startAt(stage, "page22");
+    moves(2);
+    pick("bowl");
+    for (int i = 1; i < count; ++i) player.jumpTo(kNowhere + Point{1.0 * i, 0});
+    EXPECT_TRUE(clip("loader").visible);
+    player.jumpTo(kNowhere);
+    EXPECT_FALSE(clip("loader").visible);
+    EXPECT_EQ(frame("bowl"), lastFrame);
+    player.release();
+  }
+}
+
+TEST_F(Restaurant, TheYolkSpoonIsSentToWhereTheDishComesToRest) {
+  startAt("bg7", "page22");
+  moves(4);
+  player.waitUntil("the loaded spoon", [&] { return carried() != nullptr; });
+  player.wait(300ms);
+  EXPECT_EQ(clip("hand_mc").x, clip("bowl1").x);
+  dropAt(middle("bowl"));
+  EXPECT_TRUE(carried());
 }
 
 // Only phones have the second ad network.

@@ -6,5 +6,6 @@
 namespace tovila {
 
 const RestaurantRecipe& cakePops();
+const RestaurantRecipe& lemonPie();
 
 }  // namespace tovila

@@ -9,7 +9,8 @@ constexpr int kLoaded = 2;
 }  // namespace
 
 void TransferLoopStep::start() {
-  stage.onCall(row.loaded, [this] { handBack(kLoaded, bowl1_); });
+  // `bowl1` may still be on its way to the place at which the hint is to point.
+  stage.onCall(row.loaded, [this] { handBack(kLoaded, row.bowl1); });
   stage.onCall(row.emptied, [this] { emptied(); });
   offer();
 }
@@ -19,9 +20,9 @@ void TransferLoopStep::offer() {
   stage.offer(row.item, stage.bowlTarget(row.item), [this](Clip&) { drop(); });
 }
 
-void TransferLoopStep::handBack(int frame, const Clip& nextBowl) {
+void TransferLoopStep::handBack(int frame, Point nextBowl) {
   tool_.gotoAndStop(frame);
-  stage.hintOver(nextBowl, row.hintHeight);
+  stage.hintAt(nextBowl - Point{0, row.hintHeight});
   stage.carry(tool_, [this] { drop(); });
 }
 
@@ -37,7 +38,7 @@ void TransferLoopStep::drop() {
 void TransferLoopStep::emptied() {
   if (bowl1_.currentFrame() >= row.fullFrame) return stage.nextStep();
   if (row.item.container) return offer();
-  handBack(kEmpty, bowl_);
+  handBack(kEmpty, bowl_.position());
 }
 
 }  // namespace tovila

@@ -12,7 +12,7 @@ class TransferLoopStep : public StepOf<TransferLoop> {
 
  private:
   void offer();
-  void handBack(int frame, const Clip& nextBowl);
+  void handBack(int frame, Point nextBowl);
   void drop();
   void emptied();
 
