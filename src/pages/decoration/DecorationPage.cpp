@@ -10,7 +10,7 @@ namespace tovila {
 DecorationPage::DecorationPage(GameRoot& root, const DecorationTable* table)
     : Screen(root, table->dessert + "/decoration:screen"),
       table_(*table),
-      dish_(view().child(table->dish)) {}
+      dish_(view().clip(table->dish)) {}
 
 void DecorationPage::enter() {
   root.playWipe();
@@ -131,11 +131,18 @@ void DecorationPage::drop() {
     sound(Effect::dressupsound);
     layer.gotoAndStop(root.dragMc.frame() - category->firstDragFrame + 1);
     transitions().photoIn(layer, 1s);
+    admire(layer);
   } else {
     sound(Effect::wrongsound);
     if (layer.currentFrame() > kEmptyLayer) layer.gotoAndStop(kEmptyLayer);
   }
   root.dragMc.park();
+}
+
+void DecorationPage::admire(const Node& layer) {
+  Clip& sparkles = view().clip("sparkles");
+  sparkles.moveTo(layer.stageBounds().centre());
+  for (Clip* clip : {&sparkles, &dish_, &view().clip(table_.guide)}) clip->gotoAndPlay("topped");
 }
 
 void DecorationPage::show() {

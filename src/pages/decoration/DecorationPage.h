@@ -40,12 +40,13 @@ class DecorationPage : public Screen {
   void clear(const Category& category);
   void pick(const Category& category, int topping, const Node& item);
   void drop();
+  void admire(const Node& layer);
   void show();
 
   Clip& layerOf(const Category& category) const { return dish_.clip(category.layer); }
 
   const DecorationTable& table_;
-  Node& dish_;
+  Clip& dish_;
   std::deque<Side> sides_;
   const Category* carried_ = nullptr;
 };

@@ -3,7 +3,6 @@
 namespace tovila {
 namespace {
 
-constexpr bool kPreviews = true;
 constexpr bool kLastMoveSilent = true;
 
 // A category's row: button, {strip, next, back}, items, first drag frame, layer, start frame.
@@ -95,13 +94,12 @@ DecorationTable cheesecake() {
       .categories = {
           {"butMc1", {"Mk1", "Nss1", "bss1"}, "as", 198, "deco1"},  // sauce
           {"butMc2", {"Mk2", "Nss2", "bss2"}, "am", 204, "deco2"},  // piped cream
-          {"butMc3",
-           {"Mk3", "Nss3", "bss3"},
-           "aw",
-           210,
-           "deco3",
-           kEmptyLayer,
-           kPreviews},                                               // topper
+          {.button = "butMc3",                                      // topper
+           .strip = {"Mk3", "Nss3", "bss3"},
+           .items = "aw",
+           .firstDragFrame = 210,
+           .layer = "deco3",
+           .previews = true},
           {"butMc4", {"Mk7", "Nss7", "bss7"}, "aww", 374, "deco7"},  // band
       }};
   const DecorationSide right{
@@ -112,7 +110,12 @@ DecorationTable cheesecake() {
       .close = "clsbtn4",
       .clear = "clrbtn4",
       .categories = {
-          {"butSc1", {"Mk4", "Nss4", "bss4"}, "aq", 216, "deco4", kEmptyLayer, kPreviews},  // fruit
+          {.button = "butSc1",  // fruit
+           .strip = {"Mk4", "Nss4", "bss4"},
+           .items = "aq",
+           .firstDragFrame = 216,
+           .layer = "deco4",
+           .previews = true},
           {"butSc2", {"Mk5", "Nss5", "bss5"}, "ay", 222, "deco5", 1},  // flavour
           {"butSc3", {"Mk6", "Nss6", "bss6"}, "ax", 228, "deco6", 1},  // plate
       }};

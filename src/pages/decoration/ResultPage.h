@@ -2,7 +2,6 @@
 // title, and on some recipes prints or saves its picture.
 #pragma once
 
-#include "engine/draw/Bitmap.h"
 #include "pages/decoration/ResultTable.h"
 #include "platform/PictureDialogs.h"
 #include "shell/Screen.h"

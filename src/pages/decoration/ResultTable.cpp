@@ -4,6 +4,7 @@ namespace tovila {
 
 const std::vector<ResultTable>& resultTables() {
   using enum Compass;
+  // A row: label, recipe, dessert, dish, caption; menu, replay, more games; picture, print, save.
   // clang-format off
   static const std::vector<ResultTable> kTables = {
       {"finalPage1", 1, "doughnuts", "bgMc1/plateMc", "finaltextS1",

@@ -131,6 +131,29 @@ TEST_F(Decorating, EachSideHidesOnlyItsOwnBarAndClearsOnlyItsOwnLayer) {
   EXPECT_FALSE(clip("iconMc2").visible);
 }
 
+TEST_F(Decorating, ABarComesBackWhenItsPanelIsClosedBeforeItHasLeft) {
+  visit("page7");
+  const Rect place = clip("iconMcc2").stageBounds();
+  press("iconMcc2/butSc1");
+  player.wait(500ms);
+  EXPECT_THAT(press("subiconMcc2/clsbtn4"), ElementsAre("cut"));
+  player.wait(1100ms);
+  EXPECT_TRUE(clip("iconMcc2").visible);
+  EXPECT_EQ(clip("iconMcc2").stageBounds().x, place.x);
+  EXPECT_FALSE(clip("subiconMcc2").visible);
+}
+
+TEST_F(Decorating, TheCookCheersOnlyForAToppingThatLandsAndThenRestsAgain) {
+  visit("page8");
+  player.tap("butN2");
+  drop("aab1", {300, 200});
+  EXPECT_EQ(frame("ModelE3"), 1);
+  drop("aab1", clip("plateMcc").position());
+  EXPECT_GT(frame("ModelE3"), 1);
+  player.wait(2s);
+  EXPECT_EQ(frame("ModelE3"), 1);
+}
+
 TEST_F(Decorating, AThreeStopStripArmsBothArrowsInTheMiddle) {
   visit("page13");
   player.tap("butX2");

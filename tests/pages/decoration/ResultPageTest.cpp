@@ -76,7 +76,7 @@ TEST_F(Result, SavesAndPrintsTheDecoratedDessertWithoutTheButtons) {
     const Decoded picture(bytes);
     EXPECT_EQ(picture.size(), std::pair(1280, 720));
     EXPECT_THAT(picture.colourAt(800, 445), isAbout(0x9A, 0x5C, 0x3C)) << "chocolate frosting";
-    EXPECT_THAT(picture.colourAt(1200, 680), isAbout(0xFF, 0xFD, 0xF7)) << "the tablecloth";
+    EXPECT_THAT(picture.colourAt(1200, 680), isAbout(0xF9, 0xDD, 0xB4)) << "floor, not a button";
   }
 }
 
