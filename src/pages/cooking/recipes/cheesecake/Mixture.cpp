@@ -67,8 +67,8 @@ Steps blending() {
       step("funBR29").prompt(14, "hitGc13").carry(355, hide("itemMr8"))
           .dropOn(15, "hitGc14", setFrame("itemMr9", 2))
           .onMiss(show("itemMr8")).then(500ms, "funBR30"),
-      step("funBR30").prompt(16, "hitGc15").tap(sound(mixersound), setFrame("itemMr9", 3))
-          .then(2700ms, "funBR31"),
+      step("funBR30").prompt(16, "hitGc15")
+          .tap(sound(mixersound), setFrame("itemMr9", 3), play("berries")).then(2700ms, "funBR31"),
       step("funBR31").prompt(17, "hitGc16").tap(silence(watersoundChannel), setFrame("itemMr9", 2))
           .then(500ms, "funBR32"),
   };
@@ -85,7 +85,7 @@ Steps straining() {
           .dropOn(19, "hitGc18", setFrame("itemMr9", 1), play("itemMr10", "a1"))
           .onMiss(setFrame("itemMr9", 6)),
       step("funBR35").does(setFrame("itemMr9", 7))
-          .prompt(22, "hitGc21").tap(setFrame("itemMr10", "a2"), show("itemMr11"))
+          .prompt(22, "hitGc21").tap(setFrame("itemMr10", "a2"), putBack("itemMr11"))
           .then(500ms, "funBR36"),
       step("funBR36").arranges(slide("itemMr9", -900), slide("itemMr11", 1600)).then(700ms, "funBR37"),
       step("funBR37").arranges(glide("itemMr10", {.x = -425, .y = -80})).then(700ms, "funBR38"),
