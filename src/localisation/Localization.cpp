@@ -27,8 +27,9 @@ void dropDestroyed(auto& byField) {
   std::erase_if(byField, [](const auto& entry) { return entry.first.expired(); });
 }
 
-TextFit fitFor(int maxLine, int size, bool toCenter) {
-  return {std::clamp(maxLine, 1, 999), size < 0 ? kDefaultSize : size, toCenter};
+TextFit fitFor(int maxLine, int size, bool toCenter, double centreLine) {
+  return {std::clamp(maxLine, 1, 999), size < 0 ? kDefaultSize : size,
+          toCenter ? std::optional(centreLine) : std::nullopt};
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ void Localization::locText(TextField& field, std::string_view key, int maxLine, 
   if (!current_) return;
   dropDestroyed(labels_);
   const int size = static_cast<int>(field.style().size) + 1;
-  const Label label{std::string(key), toCase, fitFor(maxLine, size, toCenter)};
+  const Label label{std::string(key), toCase, fitFor(maxLine, size, toCenter, std::trunc(centreLineOf(field)))};
   write(field, labels_.try_emplace(shared(field), label).first->second);
 }
 
@@ -102,7 +103,7 @@ void Localization::writeInArea(TextField& field, std::string_view text, int maxL
                                bool toCenter, bool registered) {
   dropDestroyed(areas_);
   TextFit fit =
-      fitFor(maxLine, size == kOwnSize ? static_cast<int>(field.style().size) : size, toCenter);
+      fitFor(maxLine, size == kOwnSize ? static_cast<int>(field.style().size) : size, toCenter, centreLineOf(field));
   if (const auto known = areas_.find(shared(field)); known != areas_.end())
     fit = known->second;
   else if (registered)

@@ -9,6 +9,7 @@ namespace tovila {
 namespace {
 
 constexpr int kSpare = 5;
+constexpr int kLift = 2;
 constexpr int kMostSizes = 100;
 
 // Texts are not hinted, so they grow in proportion to their size. Measuring each line once, at one
@@ -40,10 +41,15 @@ class Ruler {
   std::map<std::u32string, Rect> lines_;
 };
 
+// The field's horizontal scale on the stage over its vertical one.
+double squeezeOf(const TextField& field) {
+  const Matrix matrix = field.toStage();
+  return matrix.scaleY() > 0 ? matrix.scaleX() / matrix.scaleY() : 1;
+}
+
 // In a field squeezed to three quarters or four fifths, widths count a tenth more.
 double widthFactor(const TextField& field) {
-  const Matrix matrix = field.toStage();
-  const double percent = std::round(100 * matrix.scaleX() / matrix.scaleY());
+  const double percent = std::round(100 * squeezeOf(field));
   return percent == 75 || percent == 80 ? 1.1 : 1;
 }
 
@@ -58,7 +64,7 @@ class Fitter {
 
   // The text with its line breaks, if it fits at this size.
   std::optional<std::u32string> attempt(const std::u32string& text, int size) {
-    const auto wrapped = overflows(text, size) ? wrap(text, size) : text;
+    const auto wrapped = overflows(text, size) ? claclLen(text, size) : text;
     if (!wrapped) return std::nullopt;
     const Rect extent = ruler_.measure(*wrapped, size);
     const bool fits =
@@ -71,8 +77,9 @@ class Fitter {
     return std::trunc(ruler_.measure(text, size).width * widthFactor_) > width_;
   }
 
-  // A smaller size is preferred to a split word, and to a break for the very last character.
-  std::optional<std::u32string> wrap(const std::u32string& text, int size) {
+  // Breaks the text into lines and counts them. A smaller size is preferred to a split word, and to
+  // a break for the very last character.
+  std::optional<std::u32string> claclLen(const std::u32string& text, int size) {
     std::u32string wrapped;
     int lines = 1;
     for (const char32_t character : text) {
@@ -95,6 +102,8 @@ class Fitter {
 
 }  // namespace
 
+double centreLineOf(const TextField& field) { return field.y + field.box().centre().y; }
+
 void fitText(TextField& field, std::string_view text, const TextFit& fit, int sizeCorrection) {
   const std::u32string characters = decodeUtf8(text);
   const int smallest = std::max(1, fit.startSize - kMostSizes + 1);
@@ -107,9 +116,12 @@ void fitText(TextField& field, std::string_view text, const TextFit& fit, int si
   style.size = std::max(1, size + sizeCorrection);
   style.bold = true;
   style.wrap = false;
-  style.middle = fit.toCenter;
+  style.middle = fit.centreLine.has_value();
   field.setStyle(std::move(style));
   field.setValue(encodeUtf8(fitted.value_or(characters)));
+  if (!fit.centreLine) return;
+  const double top = *fit.centreLine - kLift - field.textHeight() * squeezeOf(field) / 2;
+  field.y = top - field.textOrigin().y;
 }
 
 }  // namespace tovila

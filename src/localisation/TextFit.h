@@ -1,6 +1,7 @@
 // Finds the largest font size at which a text fits a field, breaking its lines at blanks.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace tovila {
@@ -10,9 +11,12 @@ class TextField;
 struct TextFit {
   int maxLine = 1;
   int startSize = 0;
-  // Puts the text in the middle of the field's height, and otherwise at its top.
-  bool toCenter = true;
+  // The y, in the field's parent, on which the text is centred. Without it the text starts at the
+  // top of the field.
+  std::optional<double> centreLine{};
 };
+
+double centreLineOf(const TextField& field);
 
 // Writes the text in bold, with 5 units to spare each way. `sizeCorrection` is added to the size
 // that fitted. A text that never fits is left unbroken at the smallest size tried.

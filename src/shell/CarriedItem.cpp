@@ -50,7 +50,6 @@ Node& CarriedItem::hitMc() const {
 void CarriedItem::carry(int frame) {
   Pointer& pointer = root_.stage.pointer();
   setFrame(frame);
-  dragMc.visible = true;
   pointer.startDrag(dragMc);
   isPointerFrame(frame) ? pointer.showCursor() : pointer.hideCursor();
 }
@@ -78,8 +77,13 @@ void CarriedItem::mmove_Fun() {
     return button && isOver(*button);
   });
   Pointer& pointer = root_.stage.pointer();
-  dragMc.visible = !overButton;
-  overButton || isPointerFrame(frame()) ? pointer.showCursor() : pointer.hideCursor();
+  if (overButton) {
+    dragMc.visible = false;
+    pointer.showCursor();
+  } else if (!isPointerFrame(frame())) {
+    dragMc.visible = true;
+    pointer.hideCursor();
+  }
 }
 
 }  // namespace tovila

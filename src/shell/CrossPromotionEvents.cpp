@@ -23,13 +23,13 @@ void CrossPromotionEvents::listenTo(Dispatcher& client) {
     };
     scope_.listen(client, type, logAndHandle, kPriority);
   };
-  answer(QuinDello::MOREAPPS_CLICKED, &CrossPromotionEvents::leaveForStore);
-  answer(QuinDello::BANNER_CLICKED, &CrossPromotionEvents::leaveForStore);
+  answer(QuinDello::MOREAPPS_CLICKED, &CrossPromotionEvents::quinMoreAppsClicked);
+  answer(QuinDello::BANNER_CLICKED, &CrossPromotionEvents::quinBannerClicked);
   answer(QuinDello::STORE_NOT_OPENED, &CrossPromotionEvents::stayInGame);
   answer(QuinDello::MOREAPPS_DISMISSED, &CrossPromotionEvents::quinMoreAppsDismissed);
 }
 
-void CrossPromotionEvents::leaveForStore() {
+void CrossPromotionEvents::quinMoreAppsClicked() {
   QuinDelloOutClick = true;
   root_.activateSound(false);
   root_.chartBoostInterstitial = true;

@@ -16,7 +16,9 @@ class CrossPromotionEvents {
   void listenTo(Dispatcher& client);
 
  private:
-  void leaveForStore();
+  // A store page opens next.
+  void quinMoreAppsClicked();
+  void quinBannerClicked() { quinMoreAppsClicked(); }
   void stayInGame();
   void quindelloOnActivate();
   void quinMoreAppsDismissed();

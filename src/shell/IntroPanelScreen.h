@@ -12,7 +12,11 @@ class IntroPanelScreen : public Screen {
   void enter() override;
 
  private:
-  void startIntro();
+  int recipe() const;
+  // Tovila slides in; then she cheers, and the panel appears.
+  void funT1();
+  void funT2();
+  void downfun66(const std::string& pressed);
 };
 
 }  // namespace tovila

@@ -52,10 +52,10 @@ void MenuScreen::offer(int recipe) {
   else if (root.progress.selectNo[recipe])
     icon.gotoAndStop(kDoneFrame);
   transitions().flyIn(icon, recipe <= kIconsInRow ? Compass::Top : Compass::Bottom, 1s);
-  scope.listen(arm(icon), event::kDown, [this, recipe](Event&) { choose(recipe); });
+  scope.listen(arm(icon), event::kDown, [this, recipe](Event&) { downfun10(recipe); });
 }
 
-void MenuScreen::choose(int recipe) {
+void MenuScreen::downfun10(int recipe) {
   if (!root.locks.locked(recipe)) return start(recipe);
   advert_.rewardedVideo([this, recipe] {
     root.locks.unlock(recipe);

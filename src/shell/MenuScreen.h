@@ -15,7 +15,8 @@ class MenuScreen : public Screen {
  private:
   void askForRating();
   void offer(int recipe);
-  void choose(int recipe);
+  // A press on the recipe's icon.
+  void downfun10(int recipe);
   void start(int recipe);
 
   AdvertWait advert_;

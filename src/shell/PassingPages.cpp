@@ -11,11 +11,13 @@ void AdvertBreakPage::enter() {
   drawPose();
   for (const char* button : {"panel01/nextBtn01", "panel03/nextBtn03"})
     if (Node* found = view().find(button)) arm(*found);
-  advert_.breakInterstitial([this] { root.gotoAndStop(next_); });
+  advert_.breakInterstitial([this] { gameLoading(); });
 }
 
+void AdvertBreakPage::gameLoading() { root.gotoAndStop(next_); }
+
 void AdvertBreakPage::call(const std::string& step) {
-  step == next_ ? root.gotoAndStop(next_) : Screen::call(step);
+  step == next_ ? gameLoading() : Screen::call(step);
 }
 
 void AdvertBreakPage::drawPose() {

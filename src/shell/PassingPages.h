@@ -17,6 +17,7 @@ class AdvertBreakPage : public Screen {
 
  private:
   void drawPose();
+  void gameLoading();
 
   std::string next_;
   AdvertWait advert_;

@@ -6,8 +6,8 @@
 namespace tovila {
 namespace {
 
-constexpr int kSeconds = 4;
-constexpr int kTotalFrameToLoad = Stage::kFrameRate * kSeconds;
+constexpr int kDelaycount = 4;  // seconds
+constexpr int kTotalFrameToLoad = Stage::kFrameRate * kDelaycount;
 
 }  // namespace
 

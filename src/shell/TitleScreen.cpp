@@ -37,23 +37,33 @@ void TitleScreen::enter() {
   scope.listen(arm("playbut"), event::kClick, [this](Event&) { playbutfunc(); });
   scope.listen(arm("privacy_378"), event::kDown, [this](Event&) { root.privacyPolicy.show(); });
   armMoreGames("moregames");
-  startIntro();
-}
 
-void TitleScreen::startIntro() {
   for (const char* name : {"titleMc", "playbut", "moregames"}) view().child(name).visible = false;
   for (const auto& [name, start] : kSliders) {
     Node& slider = view().child(name);
-    slide(slider, std::exchange(slider.x, start), 400ms);
+    places_.emplace_back(&slider, std::exchange(slider.x, start));
   }
-  scope.after(400ms, [this] { sound(Effect::panel2sound); });
-  scope.after(1000ms, [this] {
-    zoomIn("titleMc", Effect::cutsound);
-    root.playStars();
-  });
-  scope.after(1600ms, [this] { zoomIn("playbut", Effect::dressupsound); });
-  scope.after(1900ms, [this] { zoomIn("moregames", Effect::dressupsound); });
+  scope.after(400ms, [this] { funV2(); });
 }
+
+void TitleScreen::funV2() {
+  sound(Effect::panel2sound);
+  for (const auto& [slider, x] : places_) slide(*slider, x);
+  scope.after(600ms, [this] { funV1(); });
+}
+
+void TitleScreen::funV1() {
+  zoomIn("titleMc", Effect::cutsound);
+  root.playStars();
+  scope.after(600ms, [this] { funV4(); });
+}
+
+void TitleScreen::funV4() {
+  zoomIn("playbut", Effect::dressupsound);
+  scope.after(300ms, [this] { funV5(); });
+}
+
+void TitleScreen::funV5() { zoomIn("moregames", Effect::dressupsound); }
 
 void TitleScreen::zoomIn(const char* name, Effect effect) {
   sound(effect);
@@ -61,10 +71,12 @@ void TitleScreen::zoomIn(const char* name, Effect effect) {
 }
 
 void TitleScreen::playbutfunc() {
-  advert_.titleInterstitial([this] {
-    sound(Effect::clicksound);
-    root.gotoAndStop("menupage");
-  });
+  advert_.titleInterstitial([this] { playGameEvt(); });
+}
+
+void TitleScreen::playGameEvt() {
+  sound(Effect::clicksound);
+  root.gotoAndStop("menupage");
 }
 
 }  // namespace tovila

@@ -2,6 +2,8 @@
 // Coming here starts the game afresh, with no recipe chosen or done.
 #pragma once
 
+#include <vector>
+
 #include "shell/AdvertWait.h"
 #include "shell/Screen.h"
 
@@ -14,10 +16,17 @@ class TitleScreen : public Screen {
   void enter() override;
 
  private:
-  void startIntro();
+  // The intro, link by link.
+  void funV2();
+  void funV1();
+  void funV4();
+  void funV5();
   void zoomIn(const char* name, Effect effect);
-  void playbutfunc();
 
+  void playbutfunc();
+  void playGameEvt();
+
+  std::vector<std::pair<Node*, double>> places_;  // what slides in, and to which x
   AdvertWait advert_;
 };
 

@@ -103,5 +103,16 @@ TEST(Localization, NeitherKeepsNorRewritesDestroyedFields) {
   EXPECT_FALSE(run.outside.log.contains("IDS_LOST"));
 }
 
+TEST(Localization, ALabelStaysOnItsFirstCentreLineInEveryLanguage) {
+  LanguageRun run;
+  const auto field = std::make_shared<TextField>(Rect{0, 0, 120, 81});
+  field->y = 100;
+  run.loc.locText(*field, TextKeys::IDS_TR_MORE_GAMES, 2);
+  for (const LocLanguage& language : run.loc.languages()) {
+    run.loc.pick(language);
+    EXPECT_NEAR(field->y + field->textOrigin().y + field->textHeight() / 2, 138, 0.01);
+  }
+}
+
 }  // namespace
 }  // namespace tovila

@@ -70,6 +70,17 @@ TEST(Menu, AWatchedVideoUnlocksItsOwnRecipeForGoodAndNoOther) {
   EXPECT_EQ(run.label(), "page21");
 }
 
+TEST(Menu, EachRestaurantStartsItsOwnMusic) {
+  ShellRun run;
+  run.toMenu();
+  for (const auto& [recipe, track] : {std::pair{8, "bg2"}, {7, "bg1"}}) {
+    run.root().locks.unlock(recipe);
+    run.root().gotoAndStop("menupage");
+    run.tap("iconMc" + std::to_string(recipe));
+    EXPECT_EQ(run.outside().audio.music()->name, track);
+  }
+}
+
 TEST(Menu, AsksForARatingOnlyOnAVisitAfterTheOneThatCounted) {
   ShellRun run("on");
   run.restart();
