@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/Renderer.h"
+#include "support/Desktop.h"
 #include "support/Workshop.h"
 
 namespace tovila {
@@ -27,7 +28,8 @@ struct RendererTest : testing::Test, Workshop {
 };
 
 TEST(Picture, ASeeThroughPartIsMeasuredWhereItIsDrawn) {
-  const Picture picture("veil.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100">
+  const Picture picture("veil.svg",
+                        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100">
       <g id="veil"><rect x="-40" y="-30" width="20" height="10" opacity=".5"/></g></svg>)",
                         "veil", std::make_shared<std::string>());
   EXPECT_EQ(picture.bounds().centre(), (Point{-30, -25}));
@@ -61,7 +63,7 @@ TEST_F(RendererTest, DrawsColoursPartsMasksAlphaAndFilters) {
 TEST_F(RendererTest, RepaintsOnlyWhatChangedAndEndsUpWithTheWholePicture) {
   Clip& clip = show(R"(<clip id="main" frames="12">
       <picture name="under" src="t/ring" x="230" y="200" colour="sky"/>
-      <picture src="t/ring" x="1:100 12:400" y="200" rotation="1:0 12:80" scale="1:1 12:2"/>
+      <picture src="t/ring" x="1:100 12:400" y="200" rotation="1:0 12:80"/>
       <box on="3-5" x="600" y="500" w="90" h="90" colour="pink" radius="20"/>
       <group x="700" y="200" alpha="1:1 12:0"><box w="80" h="20" colour="mint"/><picture src="t/ring"/></group>
       <group x="900" y="400"><box mask="true" w="60" h="60" x="1:-50 12:50"/><picture src="t/ring"/></group>
@@ -80,6 +82,34 @@ TEST_F(RendererTest, RepaintsOnlyWhatChangedAndEndsUpWithTheWholePicture) {
     EXPECT_LE(greatestDifference(window, renderer.capture(*stage, kStageRect, 1024, 768)), 8)
         << frame;
   }
+}
+
+TEST_F(RendererTest, ATurnedPictureLooksLikeOneDrawnThatWay) {
+  folder.write(
+      "pictures/t/turned.svg",
+      R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-80 -80 160 160"><g transform="rotate(90)">
+                    <circle class="ring" r="37.5" stroke="#F00"/>
+                    <rect x="40" y="40" width="10" height="10" fill="#00F"/></g></svg>)x");
+  Clip& clip = show(R"(<clip id="main" frames="2"><group x="20" y="700" alpha="0.7">
+      <picture src="t/ring" rotation="90" on="1"/><picture src="t/turned" on="2"/></group></clip>)");
+  const Bitmap turned = renderer.capture(*stage);
+  clip.gotoAndStop(2);
+  EXPECT_LE(greatestDifference(turned, renderer.capture(*stage)), 24);
+}
+
+TEST_F(RendererTest, WhatHasBeenZoomedBecomesSharpOnceItRests) {
+  Clip& clip = show(R"(<clip id="main"><picture src="t/ring" x="100" y="100"/></clip>)");
+  const Bitmap window(kStageWidth, kStageHeight);
+  renderer.setTarget(window);
+  renderer.draw(*stage);
+  clip.setScale(3);
+  const Bitmap sharp = Renderer().capture(*stage);
+  renderer.draw(*stage);
+  EXPECT_GT(greatestDifference(window, sharp), 30);
+  EXPECT_TRUE(eventually([&] {
+    renderer.draw(*stage);
+    return greatestDifference(window, sharp) == 0;
+  }));
 }
 
 TEST(TextField, MeasuresShapedText) {

@@ -103,8 +103,9 @@ void Recorder::shot(std::string_view name) {
        << '-' << name << ".png";
   std::string flat = file.str();
   std::ranges::replace(flat, '/', '-');
-  game_->renderer().draw(game_->stage());
-  if (!target_.savePng(options_.shots + '/' + flat))
+  const Bitmap picture =
+      game_->renderer().capture(game_->stage(), kStageRect, options_.width, options_.height);
+  if (!picture.savePng(options_.shots + '/' + flat))
     throw std::runtime_error("cannot write " + flat);
 }
 

@@ -20,6 +20,10 @@ void readMotions(Attributes& attributes, Ease ease, Element& element) {
   for (const auto& [name, property] : kProperties)
     if (auto own = track(name)) element.motions.push_back({property, *std::move(own)});
 
+  const bool turns = std::ranges::any_of(element.motions, [](const Motion& motion) {
+    return motion.property == &Node::rotation && motion.track.peak() > 0;
+  });
+
   const auto both = track("scale");
   double peak = 0;
   for (const auto& [name, property] :
@@ -30,6 +34,8 @@ void readMotions(Attributes& attributes, Ease ease, Element& element) {
     if (own) element.motions.push_back({property, *std::move(own)});
   }
   element.detail = peak > 0 ? peak : 1;
+  // Scattered things come in all sizes and angles; a few rasters serve them all.
+  if (turns) element.detail = std::exp2(std::ceil(2 * std::log2(element.detail)) / 2);
 }
 
 std::shared_ptr<const Filters> readGlow(const std::string& text) {

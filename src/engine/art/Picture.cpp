@@ -65,37 +65,47 @@ const Rect& Picture::bounds() const {
     GError* error = nullptr;
     // librsvg reports a see-through shape in the wrong place, so the part is measured opaque.
     const Svg svg = open(file_, source_, *styleSheet_ + "*{opacity:1 !important}");
-    if (!rsvg_handle_get_geometry_for_layer(svg.get(), part_.c_str(), &port, &ink, &logical, &error))
+    if (!rsvg_handle_get_geometry_for_layer(svg.get(), part_.c_str(), &port, &ink, &logical,
+                                            &error))
       fail(file_, error);
     partBounds_ = Rect{ink.x, ink.y, ink.width, ink.height}.grown(1).intersected(viewBox_);
   });
   return partBounds_;
 }
 
-Raster Picture::rasterise(double scaleX, double scaleY, std::optional<Colour> colour) const {
-  const Rect area = Matrix::scaling(scaleX, scaleY).apply(bounds());
-  const Rect pixels = wholePixels(area);
-  Raster raster{Bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
-                {pixels.x, pixels.y}};
-  if (raster.bitmap.empty()) return raster;
+Raster Picture::blankRaster(double scaleX, double scaleY) const {
+  const Rect pixels = wholePixels(Matrix::scaling(scaleX, scaleY).apply(bounds()));
+  const Bitmap bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  // Cairo skips a bitmap that it believes to be empty, and does not see its rows being drawn.
+  bitmap.markChanged();
+  return {bitmap, {pixels.x, pixels.y}, {scaleX, scaleY}};
+}
 
+Raster Picture::rasterise(double scaleX, double scaleY, std::optional<Colour> colour) const {
+  Raster raster = blankRaster(scaleX, scaleY);
+  drawRows(raster, 0, raster.bitmap.height(), colour);
+  return raster;
+}
+
+void Picture::drawRows(const Raster& raster, int top, int bottom,
+                       std::optional<Colour> colour) const {
+  if (raster.bitmap.empty() || top == bottom) return;
   const std::string tint = colour ? "svg{color:" + colour->hex() + " !important}" : "";
   const Svg svg = open(file_, source_, *styleSheet_ + tint);
-  const Canvas canvas = raster.bitmap.canvas();
-  cairo_translate(canvas.get(), -pixels.x, -pixels.y);
-  cairo_scale(canvas.get(), scaleX, scaleY);
+  const Canvas canvas = raster.bitmap.rows(top, bottom).canvas();
+  cairo_translate(canvas.get(), -raster.corner.x, -raster.corner.y - top);
+  cairo_scale(canvas.get(), raster.scale.x, raster.scale.y);
   const RsvgRectangle port = viewport(viewBox_);
   GError* error = nullptr;
   if (!rsvg_handle_render_layer(svg.get(), canvas.get(), part_.empty() ? nullptr : part_.c_str(),
                                 &port, &error))
     fail(file_, error);
-  return raster;
 }
 
 const Picture::Silhouette& Picture::silhouette() const {
   if (silhouette_) return *silhouette_;
   const double scale = std::min(1.0, kSilhouetteSize / std::max(bounds().width, bounds().height));
-  const auto [bitmap, corner] = rasterise(scale, scale, std::nullopt);
+  const auto [bitmap, corner, scales] = rasterise(scale, scale, std::nullopt);
   Silhouette map{scale, {corner.x, corner.y, 1.0 * bitmap.width(), 1.0 * bitmap.height()}, {}};
   for (int y = 0; y < bitmap.height(); ++y)
     for (int x = 0; x < bitmap.width(); ++x)

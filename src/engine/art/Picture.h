@@ -17,6 +17,7 @@ namespace tovila {
 struct Raster {
   Bitmap bitmap;
   Point corner;
+  Point scale;
 };
 
 class Picture {
@@ -32,6 +33,9 @@ class Picture {
   // Whether something is drawn at this point.
   bool covers(Point point) const;
   Raster rasterise(double scaleX, double scaleY, std::optional<Colour> colour) const;
+  // The same in steps, so that threads can each draw some rows of one raster.
+  Raster blankRaster(double scaleX, double scaleY) const;
+  void drawRows(const Raster& raster, int top, int bottom, std::optional<Colour> colour) const;
 
  private:
   // A coarse map of where the picture is drawn.

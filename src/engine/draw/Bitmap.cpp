@@ -22,6 +22,12 @@ std::uint32_t* Bitmap::row(int y) const {
   return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface()) + y * stride);
 }
 
+Bitmap Bitmap::rows(int top, int bottom) const {
+  return Bitmap(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(row(top)), cairo_image_surface_get_format(surface()), width_,
+      bottom - top, cairo_image_surface_get_stride(surface())));
+}
+
 void Bitmap::markChanged() const { cairo_surface_mark_dirty(surface()); }
 
 Canvas Bitmap::canvas() const { return {cairo_create(surface()), cairo_destroy}; }

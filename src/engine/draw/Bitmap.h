@@ -28,6 +28,8 @@ class Bitmap {
   int height() const { return height_; }
   std::size_t bytes() const { return std::size_t{4} * width_ * height_; }
   std::uint32_t* row(int y) const;
+  // Some of the rows, as a bitmap that must not outlive this one.
+  Bitmap rows(int top, int bottom) const;
   // Call after writing through `row`.
   void markChanged() const;
 

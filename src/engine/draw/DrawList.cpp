@@ -1,17 +1,12 @@
 #include "engine/draw/DrawList.h"
 
-#include <unordered_map>
-
 #include "engine/Shapes.h"
 
 namespace tovila {
 namespace {
 
 constexpr double kLeastAlpha = 1.0 / 255;
-// How far a raster may be stretched or shrunk before another one is made.
-constexpr double kMostStretch = 1.12;
-constexpr double kMostShrink = 0.45;
-constexpr double kGrowthStep = 1.3;
+constexpr int kFramesToRest = 4;
 constexpr double kLargestRaster = 4096;
 
 bool paintsTheSame(const DrawStep& a, const DrawStep& b) {
@@ -47,14 +42,24 @@ RasterKey rasterKey(std::shared_ptr<const Picture> picture, std::optional<Colour
   return {std::move(picture), colour, view.scaleX() * detail, view.scaleY() * detail};
 }
 
-DrawList::DrawList(const Node& root, const Matrix& view, const Rect& target, RasterCache& rasters)
-    : view_(view), target_(target), rasters_(&rasters) {
+DrawList::DrawList(const Node& root, const Matrix& view, const Rect& target, RasterCache& rasters,
+                   const DrawList* before)
+    : before_(before), view_(view), target_(target), rasters_(&rasters) {
+  if (before) steps_.reserve(before->steps_.size());
   addContent(root, {view});
+  before_ = nullptr;
+  index_.reserve(steps_.size());
+  for (std::size_t i = 0; i < steps_.size(); ++i) index_.emplace_back(identity(steps_[i]), i);
+  std::ranges::sort(index_);
+}
+
+const DrawStep* DrawList::find(const DrawStep& like) const {
+  const auto found = std::ranges::lower_bound(index_, std::pair(identity(like), std::size_t{0}));
+  return found != index_.end() && found->first == identity(like) ? &steps_[found->second] : nullptr;
 }
 
 Rect DrawList::addNode(const Node& node, const State& outer) {
-  const State state{outer.matrix * node.toParent(), outer.detail * node.detail,
-                    outer.disguise * node.disguise.scale};
+  const State state{outer.matrix * node.toParent(), outer.detail * node.detail};
   const bool seen = node.visible && node.alpha * node.disguise.alpha >= kLeastAlpha;
   return seen && state.matrix.invertible() ? addContent(node, state) : Rect{};
 }
@@ -113,16 +118,34 @@ Rect DrawList::addShape(const Node& node, const State& state) {
   return steps_.emplace_back(std::move(step)).box;
 }
 
+std::shared_ptr<RasterCache::Entry> DrawList::chooseRaster(DrawStep& step, const Sprite& sprite,
+                                                           double detail) {
+  const auto at = [&](double scale) {
+    return rasters_->need(rasterKey(sprite.picture(), sprite.colour(), view_, scale));
+  };
+  if (!before_) return at(step.scale);
+  const DrawStep* last = before_->find(step);
+  if (!last) return at(detail);
+
+  step.rested = std::abs(step.scale - last->scale) < 1e-9 ? last->rested + 1 : 0;
+  // What is turned is never copied pixel for pixel, so a raster of about its size will do.
+  const double fit = step.scale * view_.scaleX() / last->raster->key().scaleX;
+  const bool sharp = step.matrix.b == 0 ? std::abs(fit - 1) < 1e-3 : fit > 0.6 && fit < 1.05;
+  if (!sharp && step.rested >= kFramesToRest) {
+    if (auto exact = at(step.scale); exact->ready()) return exact;
+  } else if (fit > 1.05 && step.scale <= detail) {
+    return at(detail);
+  }
+  rasters_->keep(*last->raster);
+  return last->raster;
+}
+
 void DrawList::aim(DrawStep& step, const Sprite& sprite, const State& state) {
   const Matrix own = view_.inverse() * state.matrix;
-  const double scale = std::max(own.scaleX(), own.scaleY()) / state.disguise;
-  double detail = state.detail;
-  while (scale > detail * kMostStretch) detail *= kGrowthStep;
-  while (scale < detail * kMostShrink && detail > state.detail / 4) detail /= 2;
-  const RasterKey key = rasterKey(sprite.picture(), sprite.colour(), view_, detail);
-
   step.kind = DrawStep::Kind::Sprite;
-  step.raster = rasters_->need(key);
+  step.scale = std::max(own.scaleX(), own.scaleY());
+  step.raster = chooseRaster(step, sprite, state.detail);
+  const RasterKey& key = step.raster->key();
   Matrix& matrix = step.matrix;
   matrix = matrix * Matrix::scaling(1 / key.scaleX, 1 / key.scaleY);
   // A raster at its own size is copied pixel for pixel, which is both sharp and fast.
@@ -133,25 +156,23 @@ void DrawList::aim(DrawStep& step, const Sprite& sprite, const State& state) {
 }
 
 std::vector<Rect> DrawList::changesSince(const DrawList& before) const {
-  std::unordered_map<std::uint64_t, const DrawStep*> old;
-  old.reserve(before.steps_.size());
-  for (const DrawStep& step : before.steps_) old[identity(step)] = &step;
-
+  std::vector<bool> kept(before.steps_.size());
   std::vector<Rect> changes;
   const DrawStep* frontmost = before.steps_.data();
   const DrawStep* glowing = nullptr;  // the last layer whose halo follows its content
   for (const DrawStep& step : steps_) {
     if (step.filters && step.filters->glow) glowing = &step;
-    const auto match = old.extract(identity(step));
-    if (match && match.mapped() >= frontmost && paintsTheSame(step, *match.mapped())) {
-      frontmost = match.mapped();
+    const DrawStep* old = before.find(step);
+    if (old) kept[old - before.steps_.data()] = true;
+    if (old && old >= frontmost && paintsTheSame(step, *old)) {
+      frontmost = old;
       continue;
     }
-    if (match) addMerged(changes, match.mapped()->box);
+    if (old) addMerged(changes, old->box);
     addMerged(changes, glowing && &step <= glowing + glowing->content ? glowing->box : step.box);
   }
-  for (const DrawStep& step : before.steps_)
-    if (old.contains(identity(step))) addMerged(changes, step.box);
+  for (std::size_t i = 0; i < kept.size(); ++i)
+    if (!kept[i]) addMerged(changes, before.steps_[i].box);
   return changes;
 }
 

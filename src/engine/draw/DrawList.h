@@ -26,6 +26,8 @@ struct DrawStep {
   const Node* node = nullptr;
   std::shared_ptr<RasterCache::Entry> raster;
   std::shared_ptr<const Filters> filters;
+  double scale = 1;  // of a sprite on the stage
+  int rested = 0;    // for how many frames it has had that scale
   std::size_t content = 0;
   std::size_t mask = 0;
 };
@@ -33,8 +35,10 @@ struct DrawStep {
 class DrawList {
  public:
   DrawList() = default;
-  // `view` maps the root's own units to the pixels of `target`.
-  DrawList(const Node& root, const Matrix& view, const Rect& target, RasterCache& rasters);
+  // `view` maps the root's own units to the pixels of `target`. After a list `before`, a sprite
+  // that changes its size makes do with the raster it has until it rests and a sharp one is ready.
+  DrawList(const Node& root, const Matrix& view, const Rect& target, RasterCache& rasters,
+           const DrawList* before = nullptr);
 
   const std::vector<DrawStep>& steps() const { return steps_; }
   // Rectangles of whole pixels that do not overlap, outside which both lists paint the same.
@@ -44,7 +48,6 @@ class DrawList {
   struct State {
     Matrix matrix;
     double detail = 1;
-    double disguise = 1;  // how much of the matrix's scale is only a passing zoom
   };
 
   Rect addNode(const Node& node, const State& outer);
@@ -52,7 +55,13 @@ class DrawList {
   Rect addShape(const Node& node, const State& state);
   void aim(DrawStep& step, const Sprite& sprite, const State& state);
 
+  std::shared_ptr<RasterCache::Entry> chooseRaster(DrawStep& step, const Sprite& sprite,
+                                                   double detail);
+  const DrawStep* find(const DrawStep& like) const;
+
   std::vector<DrawStep> steps_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> index_;  // identities and their steps, sorted
+  const DrawList* before_ = nullptr;
   Matrix view_;
   Rect target_;
   RasterCache* rasters_ = nullptr;

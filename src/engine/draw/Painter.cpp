@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/draw/PixelFilters.h"
+#include "engine/draw/Turned.h"
 
 namespace tovila {
 namespace {
@@ -18,9 +19,12 @@ void clipTo(cairo_t* canvas, const Rect& area) {
   cairo_clip(canvas);
 }
 
-void paintSprite(cairo_t* canvas, const DrawStep& step) {
+void paintSprite(cairo_t* canvas, const DrawStep& step, const Rect& part) {
   const Raster& raster = step.raster->raster();
   if (raster.bitmap.empty()) return;
+  if (step.matrix.b != 0 || step.matrix.c != 0)
+    return paintTurned(canvas, part, raster.bitmap,
+                       step.matrix * Matrix::translation(raster.corner), step.alpha);
   transform(canvas, step.matrix);
   cairo_set_source_surface(canvas, raster.bitmap.surface(), raster.corner.x, raster.corner.y);
   // The default filter is many times slower when it shrinks.
@@ -78,7 +82,7 @@ void paintSteps(cairo_t* canvas, Steps steps, const Rect& area) {
     cairo_save(canvas);
     clipTo(canvas, part);
     switch (step.kind) {
-      case DrawStep::Kind::Sprite: paintSprite(canvas, step); break;
+      case DrawStep::Kind::Sprite: paintSprite(canvas, step, part); break;
       case DrawStep::Kind::Shape: paintShape(canvas, step); break;
       case DrawStep::Kind::Layer:
         paintLayer(canvas, step, steps.subspan(i + 1, step.content + step.mask), part);

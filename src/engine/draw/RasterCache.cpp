@@ -2,18 +2,51 @@
 
 #include <utility>
 
-#include "engine/ContentError.h"
-
 namespace tovila {
+namespace {
+
+constexpr std::size_t kBytesInBand = 400'000;
+constexpr std::size_t kMostBands = 8;
+
+std::size_t bytesFor(const RasterKey& key) {
+  const Rect area = Matrix::scaling(key.scaleX, key.scaleY).apply(key.picture->roughBounds());
+  return static_cast<std::size_t>(4 * (area.width + 1) * (area.height + 1));
+}
+
+}  // namespace
+
+RasterCache::Entry::Entry(RasterKey key)
+    : key_(std::move(key)),
+      bytes_(bytesFor(key_)),
+      bands_(static_cast<int>(std::min(1 + bytes_ / kBytesInBand, kMostBands))) {}
+
+void RasterCache::Entry::drawBands() {
+  while (bandsTaken_ < bands_) {
+    const int band = bandsTaken_++;
+    if (band >= bands_) return;
+    try {
+      std::call_once(allotted_,
+                     [this] { raster_ = key_.picture->blankRaster(key_.scaleX, key_.scaleY); });
+      const int height = raster_.bitmap.height();
+      key_.picture->drawRows(raster_, height * band / bands_, height * (band + 1) / bands_,
+                             key_.colour);
+    } catch (const std::exception&) {
+      std::call_once(failed_, [this] { fault_ = std::current_exception(); });
+    }
+    ++bandsDone_;
+    bandsDone_.notify_all();
+  }
+}
 
 const Raster& RasterCache::Entry::raster() {
-  std::call_once(
-      made_, [this] { raster_ = key_.picture->rasterise(key_.scaleX, key_.scaleY, key_.colour); });
+  drawBands();
+  for (int done = bandsDone_; done < bands_; done = bandsDone_) bandsDone_.wait(done);
+  if (fault_) std::rethrow_exception(fault_);
   return raster_;
 }
 
 RasterCache::RasterCache() {
-  const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, 8U) - 1;
   for (unsigned i = 0; i < count; ++i)
     workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
@@ -22,8 +55,6 @@ std::shared_ptr<RasterCache::Entry>& RasterCache::entryFor(const RasterKey& key)
   auto& entry = entries_[key];
   if (!entry) {
     entry = std::make_shared<Entry>(key);
-    const Rect area = Matrix::scaling(key.scaleX, key.scaleY).apply(key.picture->roughBounds());
-    entry->bytes_ = static_cast<std::size_t>(4 * (area.width + 1) * (area.height + 1));
     bytes_ += entry->bytes_;
   }
   return entry;
@@ -32,7 +63,7 @@ std::shared_ptr<RasterCache::Entry>& RasterCache::entryFor(const RasterKey& key)
 std::shared_ptr<RasterCache::Entry> RasterCache::need(const RasterKey& key) {
   const auto& entry = entryFor(key);
   entry->lastWanted_ = frame_;
-  if (!std::exchange(entry->urgent_, true)) enqueue(entry);
+  if (!entry->ready() && !std::exchange(entry->urgent_, true)) enqueue(entry);
   return entry;
 }
 
@@ -44,8 +75,8 @@ std::size_t RasterCache::prepare(const RasterKey& key) {
 
 void RasterCache::enqueue(const std::shared_ptr<Entry>& entry) {
   const std::lock_guard lock(mutex_);
-  queue_.insert(entry->urgent_ ? queue_.begin() : queue_.end(), entry);
-  wake_.notify_one();
+  queue_.insert(entry->urgent_ ? queue_.begin() : queue_.end(), entry->bands_, entry);
+  entry->bands_ == 1 ? wake_.notify_one() : wake_.notify_all();
 }
 
 void RasterCache::endFrame() {
@@ -73,11 +104,7 @@ void RasterCache::work(const std::stop_token& stop) {
     auto entry = queue_.front().lock();
     queue_.pop_front();
     lock.unlock();
-    try {
-      if (entry) entry->raster();
-    } catch (const ContentError&) {
-      // The frame that needs the picture tries again, and reports the fault.
-    }
+    if (entry) entry->drawBands();
     entry.reset();
     lock.lock();
   }

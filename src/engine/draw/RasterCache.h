@@ -2,6 +2,7 @@
 // picture, colour and scale, on several threads and where possible ahead of need.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -26,17 +27,28 @@ class RasterCache {
  public:
   class Entry {
    public:
-    explicit Entry(RasterKey key) : key_(std::move(key)) {}
-    // Waits for the thread that is making the raster, or makes it.
+    explicit Entry(RasterKey key);
+
+    const RasterKey& key() const { return key_; }
+    bool ready() const { return bandsDone_ == bands_; }
+    // Helps to make the raster, and waits for the threads that are doing so.
     const Raster& raster();
 
    private:
     friend RasterCache;
 
+    void drawBands();
+
     RasterKey key_;
-    std::once_flag made_;
+    std::size_t bytes_;
+    // A large raster is drawn in bands, side by side.
+    int bands_;
+    std::atomic<int> bandsTaken_ = 0;
+    std::atomic<int> bandsDone_ = 0;
+    std::once_flag allotted_;
     Raster raster_;
-    std::size_t bytes_ = 0;
+    std::once_flag failed_;
+    std::exception_ptr fault_;
     std::uint64_t lastWanted_ = 0;
     bool urgent_ = false;
   };
@@ -48,6 +60,7 @@ class RasterCache {
   std::size_t limit() const { return limit_; }
   // For the frame being drawn.
   std::shared_ptr<Entry> need(const RasterKey& key);
+  void keep(Entry& entry) const { entry.lastWanted_ = frame_; }
   // For some later frame. Returns the raster's size in bytes.
   std::size_t prepare(const RasterKey& key);
   void endFrame();

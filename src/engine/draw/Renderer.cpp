@@ -9,7 +9,7 @@ namespace tovila {
 namespace {
 
 // The cache holds as many pixels as this many screens.
-constexpr std::size_t kScreensCached = 9;
+constexpr std::size_t kScreensCached = 7;
 
 Rect areaOf(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width(), 1.0 * bitmap.height()}; }
 
@@ -45,13 +45,16 @@ void Renderer::setTarget(Bitmap target) {
   stale_ = true;
   const Matrix view =
       Matrix::scaling(1.0 * target_.width() / kStageWidth, 1.0 * target_.height() / kStageHeight);
-  if (std::exchange(view_, view) != view) rasters_.clear();
+  if (std::exchange(view_, view) != view) {
+    rasters_.clear();
+    shown_ = {};
+  }
   rasters_.setLimit(kScreensCached * target_.bytes());
 }
 
 std::vector<Rect> Renderer::draw(const Node& stage) {
   if (target_.empty()) return {};
-  DrawList list(stage, view_, areaOf(target_), rasters_);
+  DrawList list(stage, view_, areaOf(target_), rasters_, &shown_);
   auto changes =
       std::exchange(stale_, false) ? std::vector{areaOf(target_)} : list.changesSince(shown_);
   for (const Rect& area : changes) paint(list, target_, area);
