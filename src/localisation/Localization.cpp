@@ -63,7 +63,7 @@ void Localization::loadCookiesOrUseOSlangOrSetDefault() {
 }
 
 void Localization::pick(const LocLanguage& language) {
-  store_.set(kFlagKey, language.iconLabel);
+  store_.set({{kCodeKey, language.shortCode}, {kFlagKey, language.iconLabel}});
   changeLang(language);
 }
 

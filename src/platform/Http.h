@@ -18,6 +18,8 @@ struct HttpRequest {
   std::optional<std::string> form = std::nullopt;
   // A longer answer is a failure.
   std::size_t maxBytes = std::size_t{4} << 20;
+  // The address itself may be a plain HTTP one.
+  bool mayBePlain = false;
 };
 
 struct HttpResponse {

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace tovila {
@@ -43,9 +44,11 @@ std::optional<std::string> Store::text(const std::string& key) const {
   return valueOf<std::string>(values_, key);
 }
 
-void Store::set(const std::string& key, Value value) {
-  if (const auto old = values_.find(key); old != values_.end() && old->second == value) return;
-  values_[key] = std::move(value);
+void Store::set(const std::string& key, Value value) { set({{key, std::move(value)}}); }
+
+void Store::set(const std::map<std::string, Value>& values) {
+  if (std::ranges::includes(values_, values)) return;
+  for (const auto& [key, value] : values) values_[key] = value;
   save();
 }
 

@@ -23,6 +23,8 @@ class Store {
   std::optional<std::string> text(const std::string& key) const;
   // If the file cannot be written, the value still holds for this run.
   void set(const std::string& key, Value value);
+  // In one write, for values that make sense only together.
+  void set(const std::map<std::string, Value>& values);
   void erase(const std::string& key);
   void clear();
 

@@ -68,11 +68,8 @@ void QuinDello::initWithData(const std::string& key, int bannerVersion, int bann
 
   client_.log("\t\t+++INIT [v1.13]");
   inited_ = true;
-  parts_->moreGamesApp.emplace(client_, parts_->pictures, key, [this](const GameInfo& game) {
-    client_.dispatcher.dispatch(MOREAPPS_CLICKED);
-    client_.openStore(game.market_url);
-    parts_->service.moreAppSendClick(game);
-  });
+  parts_->moreGamesApp.emplace(client_, parts_->pictures, key,
+                               std::bind_front(&QuinDello::moreAppSendClick, this));
   moreGamesEnable_ = parts_->moreGamesApp->size() > 0;
   getAuthHnd();
   listen();
@@ -82,10 +79,8 @@ void QuinDello::initWithData(const std::string& key, int bannerVersion, int bann
 void QuinDello::listen() {
   // Watching the network is slow to start, and of no use without a service to ask.
   if (!parts_->service.path().isPlaceholder()) {
-    scope_.listen(client_.platform.network.changes(), Network::kChanged, [this](Event&) {
-      if (!parts_->service.identity.key.empty()) getAuthHnd();
-      client_.debugLog("[NTWORK EVENT]:");
-    });
+    scope_.listen(client_.platform.network.changes(), Network::kChanged,
+                  [this](Event&) { hndNewWork(); });
   }
   try {
     parts_->extension.init();
@@ -100,7 +95,13 @@ void QuinDello::listen() {
   };
   scope_.listen(client_.stage, event::kDeactivate, noteFocus, kPriority);
   scope_.listen(client_.stage, event::kActivate, noteFocus, kPriority);
-  scope_.listen(client_.stage, event::kKeyDown, [this](Event& key) { onKey(key); }, kPriority);
+  scope_.listen(
+      client_.stage, event::kKeyDown, [this](Event& key) { onKey(key); }, kPriority);
+}
+
+void QuinDello::hndNewWork() {
+  if (!parts_->service.identity.key.empty()) getAuthHnd();
+  client_.debugLog("[NTWORK EVENT]:");
 }
 
 void QuinDello::onKey(Event& key) {
@@ -182,6 +183,12 @@ void QuinDello::showMoreGamesApp(const Node& host) {
   if (!moreGamesEnable_ || !host.stage()) return;
   parts_->moreGamesApp->show(*host.stage());
   parts_->service.moreAppSendImpressions(moreGamesAppList_);
+}
+
+void QuinDello::moreAppSendClick(const GameInfo& game) {
+  client_.dispatcher.dispatch(MOREAPPS_CLICKED);
+  client_.openStore(game.market_url);
+  parts_->service.moreAppSendClick(game);
 }
 
 bool QuinDello::closeList() { return parts_->moreGamesApp && parts_->moreGamesApp->hide(); }

@@ -11,6 +11,9 @@
 namespace tovila {
 
 class Quindello;
+namespace quindello {
+struct GameInfo;
+}
 
 class QuinDello : public quindello::Events {
  public:
@@ -32,7 +35,8 @@ class QuinDello : public quindello::Events {
   void showMoreGamesApp(const Node& host);
   bool moreGamesEnable() const { return moreGamesEnable_; }
 
-  // Removes the banner, wherever it is, and puts a new one into the host if a set of games is ready.
+  // Removes the banner, wherever it is, and puts a new one into the host if a set of games is
+  // ready.
   void show(const quindello::BannerLayout& layout, Node& host);
   // Removes the banner and closes the list. Always false.
   bool hide();
@@ -51,8 +55,10 @@ class QuinDello : public quindello::Events {
   struct Parts;
 
   void listen();
+  void hndNewWork();
   void onKey(Event& key);
   void packageRemovedHandler(Event& event);
+  void moreAppSendClick(const quindello::GameInfo& game);
   bool closeList();
 
   void getAuthHnd();

@@ -1,5 +1,6 @@
 #include "quindello/Records.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <nlohmann/json.hpp>
@@ -14,7 +15,13 @@ using Json = nlohmann::json;
 // More than fits anywhere, and few enough to lay out within a frame.
 constexpr std::size_t kLongestTitle = 64;
 
-Json parse(const std::string& text) { return Json::parse(text, nullptr, false); }
+// Far more than any answer has. Nothing but brackets would take the parser several frames.
+constexpr long kMostBrackets = 4000;
+
+Json parse(const std::string& text) {
+  const long brackets = std::ranges::count(text, '{') + std::ranges::count(text, '[');
+  return brackets > kMostBrackets ? Json() : Json::parse(text, nullptr, false);
+}
 
 const Json& member(const Json& record, const char* name) {
   static const Json kAbsent;
@@ -35,7 +42,8 @@ int integer(const Json& record, const char* name) {
 
 std::string title(const Json& record, const char* name) {
   std::u32string characters = decodeUtf8(text(record, name)).substr(0, kLongestTitle);
-  std::ranges::replace_if(characters, [](char32_t character) { return character < U' '; }, U' ');
+  std::ranges::replace_if(
+      characters, [](char32_t character) { return character < U' '; }, U' ');
   return encodeUtf8(characters);
 }
 

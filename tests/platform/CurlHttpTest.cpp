@@ -53,6 +53,7 @@ TEST_F(CurlHttpTest, FailuresSayWhyAndCarryNoBody) {
       {server.url("/plain"), "protocol"},
       {server.url("/circle"), "redirects"},
       {stranger.url("/"), "certificate"},
+      {"http://" + server.host(), "not an HTTPS address"},
       {"file:///etc/passwd", "not an HTTPS address"},
       {"https://privacy.INVALID:8443/page", "no host is set up"},
   };
@@ -61,6 +62,15 @@ TEST_F(CurlHttpTest, FailuresSayWhyAndCarryNoBody) {
     EXPECT_NE(response.error.find(why), std::string::npos) << url << ": " << response.error;
     EXPECT_EQ(response.body, "") << url;
   }
+}
+
+TEST_F(CurlHttpTest, APlainAddressIsTriedIfAskedForButNeverReachedByARedirect) {
+  server.on("/plain", Answer{"", 302, {{"Location", "http://" + server.host() + "/"}}});
+  const auto error = [&](const std::string& url) {
+    return fetch(http, {.url = url, .mayBePlain = true}).error;
+  };
+  EXPECT_EQ(error("http://pictures.invalid/"), "no host is set up");
+  EXPECT_NE(error(server.url("/plain")).find("protocol"), std::string::npos);
 }
 
 TEST_F(CurlHttpTest, GivesUpOnAServerThatNeverAnswers) {

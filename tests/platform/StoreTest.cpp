@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/desktop/DiskFiles.h"
 #include "platform/headless/Headless.h"
@@ -29,6 +30,13 @@ TEST_F(StoreTest, ACorruptStoreCountsAsEmpty) {
     folder.write("tovila/stores/levels.json", content);
     EXPECT_EQ(Store(files, "levels").number("lock"), std::nullopt) << content;
   }
+}
+
+TEST_F(StoreTest, APipeOrAHugeFileIsNotRead) {
+  folder.write("tovila/huge", std::string(DiskFiles::kLargestFile + 1, 'x'));
+  ASSERT_EQ(mkfifo((folder.path() / "tovila/pipe").c_str(), 0600), 0);
+  for (const char* name : {"huge", "pipe"}) EXPECT_FALSE(files.read(Folder::Storage, name)) << name;
+  EXPECT_EQ(log.lines.size(), 2U);
 }
 
 TEST_F(StoreTest, AnUnwritableStoreIsLoggedAndStillHoldsForTheRun) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/draw/Bitmap.h"
 #include "quindello/ClientRun.h"
 #include "quindello/moregames/MoreGamesApp.h"
@@ -33,7 +35,8 @@ struct MoreGames : ClientRun {
   }
   bool iconsArrive() const {
     return tickUntil([this] {
-      return std::ranges::none_of(rows(), [](Node* row) { return row->child("loadingCircle").visible; });
+      return std::ranges::none_of(rows(),
+                                  [](Node* row) { return row->child("loadingCircle").visible; });
     });
   }
   long downloads(const std::string& name) const {
@@ -42,7 +45,8 @@ struct MoreGames : ClientRun {
   }
   void answerWith(const std::string& games) {
     instead["getAuth"] = HttpResponse{
-        200, R"({"success":true,"banners":{"total":0},"moreapps":{"total":9,"games":[)" + games + "]}}"};
+        200,
+        R"({"success":true,"banners":{"total":0},"moreapps":{"total":9,"games":[)" + games + "]}}"};
   }
   // The rows must fill the window at every moment.
   void swipe(double from, double to) {
@@ -113,7 +117,7 @@ TEST_F(MoreGames, DownloadsAreStaggeredAndBackOff) {
 TEST_F(MoreGames, ADamagedCacheIsPassedOverAndMended) {
   open(3);
   ASSERT_TRUE(iconsArrive());
-  file(kCache + "list_key1.jsn") = counted("../.._x,100_200,101_201,102_202,102_202,");
+  file(kCache + "list_key1.jsn") = counted("../.._x,100_200,100_200,101_201,102_202,102_202,");
   file(kCache + "../../x/info.jsn") = file(kCache + "100/200/info.jsn");
   file(kCache + "100/200/info.jsn") = counted("{oops");
   file(kCache + "101/201/ico.ibm").resize(100);
@@ -123,7 +127,43 @@ TEST_F(MoreGames, ADamagedCacheIsPassedOverAndMended) {
   EXPECT_TRUE(iconsArrive());
   EXPECT_GT(file(kCache + "101/201/ico.ibm").size(), 100U);
   EXPECT_TRUE(outside.log.contains("not a key"));
-  EXPECT_TRUE(outside.log.contains("100/200/info.jsn is damaged"));
+  EXPECT_THAT(outside.log.lines,
+              testing::Contains(HasSubstr("100/200/info.jsn is damaged")).Times(1))
+      << "a file is read once, however often the list names it";
+}
+
+TEST_F(MoreGames, ARunThatEndsAfterAnyWriteLeavesACacheThatWorksAndIsCompletedLater) {
+  open(1);
+  ASSERT_TRUE(iconsArrive());
+  // The next run renews that game and adds another.
+  answerWith(R"({"campaign_id":100,"id_game":200,"title":"Renewed","icon_last_update":"3",
+                 "icon_url":"https://promo.test/images/uploads/1.png"},
+                {"campaign_id":5,"id_game":6,"title":"Added",
+                 "icon_url":"https://promo.test/images/uploads/2.png"})");
+  std::set<decltype(outside.files.content)> states;
+  outside.files.afterWrite = [&] { states.insert(outside.files.content); };
+  open(2);
+  ASSERT_TRUE(iconsArrive());
+  outside.files.afterWrite = {};
+  const std::string newIcon = file(kCache + "100/200/ico.ibm");
+  ASSERT_GE(states.size(), 5U) << "the list, and two files for each game";
+
+  const auto openOffline = [this] {
+    instead["https"] = std::nullopt;
+    const auto answer = instead.extract("getAuth");
+    open(2);
+    EXPECT_TRUE(iconsArrive());
+    instead = {{"getAuth", answer.mapped()}};
+    return titles();
+  };
+  for (const auto& state : states) {
+    outside.files.content = state;
+    EXPECT_THAT(openOffline(), testing::Not(IsEmpty()));
+    open(2);
+    ASSERT_TRUE(iconsArrive());
+    EXPECT_THAT(openOffline(), ElementsAre("Renewed", "Added"));
+    EXPECT_TRUE(file(kCache + "100/200/ico.ibm") == newIcon);
+  }
 }
 
 TEST_F(MoreGames, TheListWorksWhereNothingCanBeWritten) {
@@ -142,8 +182,8 @@ TEST_F(MoreGames, UnsafeAddressesAndPicturesAreRefused) {
   instead["/wide"] = HttpResponse{200, quindello::encodePng(Bitmap(2049, 1))};
   instead["/svg"] = HttpResponse{200, R"(<svg xmlns="http://www.w3.org/2000/svg"/>)"};
   open(3);
-  for (const char* line : {"1_1: not a web address", "2_2: the picture is damaged or too large",
-                           "3_3: not a picture"})
+  for (const char* line :
+       {"1_1: not a web address", "2_2: the picture is damaged or too large", "3_3: not a picture"})
     EXPECT_TRUE(tickUntil([&] { return outside.log.contains(line); })) << line;
   const TextField& title = rows()[1]->text("txtTitle");
   EXPECT_LE(title.textWidth(), title.box().width);
@@ -155,7 +195,8 @@ TEST_F(MoreGames, UnsafeAddressesAndPicturesAreRefused) {
 
 TEST_F(MoreGames, FlingsStopAtTheEndsWithoutGapsOrTaps) {
   // Games, and how far the list can move.
-  for (const auto& [games, travel] : {std::pair(6, 0), {7, 53}, {11, 565}, {21, 1845}, {20, 1717}}) {
+  for (const auto& [games, travel] :
+       {std::pair(6, 0), {7, 53}, {11, 565}, {21, 1845}, {20, 1717}}) {
     open(games);
     swipe(700, 200);
     EXPECT_EQ(find("strip").y, 384 - travel) << games;

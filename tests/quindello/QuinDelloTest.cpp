@@ -121,6 +121,7 @@ TEST_F(QuinDelloTest, BadAnswersAreLoggedAndLeaveTheCacheAlone) {
       {"<html>", "QuinDello.getAuth: <html>"},
       {R"({"success":true,"banners":{"to)", "QuinDello.getAuth: {"},
       {std::string(100'000, '[') + std::string(100'000, ']'), "QuinDello.getAuth: [[["},
+      {withList(std::string(5000, '[') + std::string(5000, ']')), "QuinDello.getAuth: {"},
       {R"({"success":false})", "Cant't load the QuinDello API. Put a correct game key."},
       {R"({"success":true,"banners":7})", "no usable \"banners\""},
       {withList("null"), "no usable \"moreapps\""},

@@ -21,13 +21,12 @@ std::string escapeStrayBytes(const std::string& url) {
 }
 
 // Why the address is not worth trying; empty if it is.
-std::string refusal(const std::string& url) {
+std::string refusal(const std::string& url, bool mayBePlain) {
   g_autoptr(GUri) uri =
       g_uri_parse(url.c_str(),
                   static_cast<GUriFlags>(G_URI_FLAGS_PARSE_RELAXED | G_URI_FLAGS_ENCODED), nullptr);
-  if (!uri || !g_uri_get_host(uri) || !g_str_equal(g_uri_get_scheme(uri), "https")) {
-    return "not an HTTPS address";
-  }
+  const std::string_view scheme = uri && g_uri_get_host(uri) ? g_uri_get_scheme(uri) : "";
+  if (scheme != "https" && !(mayBePlain && scheme == "http")) return "not an HTTPS address";
   g_autofree char* host = g_ascii_strdown(g_uri_get_host(uri), -1);
   const bool invalid = g_str_has_suffix(host, ".invalid") || g_str_has_suffix(host, ".invalid.");
   return invalid ? "no host is set up" : "";
@@ -102,7 +101,7 @@ CurlHttp::~CurlHttp() = default;
 Http::Id CurlHttp::send(const HttpRequest& request, Callback done) {
   auto transfer = std::make_unique<Transfer>(std::move(done), request.maxBytes);
   const std::string url = escapeStrayBytes(request.url);
-  if (std::string why = refusal(url); why.empty()) {
+  if (std::string why = refusal(url, request.mayBePlain); why.empty()) {
     start(*transfer, url, request);
   } else {
     transfer->end(std::move(why));
@@ -116,7 +115,8 @@ void CurlHttp::start(Transfer& transfer, const std::string& url, const HttpReque
   transfer.multi = library_->multi;
   CURL* easy = transfer.easy = curl_easy_init();
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.mayBePlain ? "http,https" : "https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);

@@ -22,10 +22,18 @@ std::filesystem::path DiskFiles::placeOf(Folder folder, const std::string& path)
 }
 
 std::optional<std::string> DiskFiles::read(Folder folder, const std::string& path) {
+  // Other programs can put anything into the shared folders, and reading a pipe would never end.
+  const auto file = placeOf(folder, path);
+  std::error_code absent;
+  if (!std::filesystem::exists(file, absent)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(file, absent) ||
+      std::filesystem::file_size(file, absent) > kLargestFile) {
+    log_.write("[Files] will not read " + file.string());
+    return std::nullopt;
+  }
   gchar* content = nullptr;
   gsize length = 0;
-  if (!g_file_get_contents(placeOf(folder, path).c_str(), &content, &length, nullptr))
-    return std::nullopt;
+  if (!g_file_get_contents(file.c_str(), &content, &length, nullptr)) return std::nullopt;
   std::string bytes(content, length);
   g_free(content);
   return bytes;

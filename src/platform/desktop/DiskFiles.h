@@ -13,6 +13,9 @@ std::optional<std::string> writeWhole(const std::filesystem::path& file, std::st
 
 class DiskFiles : public Files {
  public:
+  // A larger one is none of ours, and counts as missing.
+  static constexpr std::uintmax_t kLargestFile = 2 << 20;
+
   explicit DiskFiles(Log& log);
   DiskFiles(Log& log, std::filesystem::path root) : log_(log), root_(std::move(root)) {}
 

@@ -57,6 +57,7 @@ std::optional<std::string> MemoryFiles::read(Folder folder, const std::string& p
 
 bool MemoryFiles::write(Folder folder, const std::string& path, std::string_view bytes) {
   if (writable) content[{folder, path}] = bytes;
+  if (afterWrite) afterWrite();
   return writable;
 }
 

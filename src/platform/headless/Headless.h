@@ -41,6 +41,7 @@ class MemoryFiles : public Files {
  public:
   std::map<std::pair<Folder, std::string>, std::string> content;
   bool writable = true;
+  std::function<void()> afterWrite;
 
   std::optional<std::string> read(Folder folder, const std::string& path) override;
   bool write(Folder folder, const std::string& path, std::string_view bytes) override;

@@ -1,5 +1,7 @@
 #include "quindello/moregames/GamesCache.h"
 
+#include <set>
+
 #include "quindello/utils/TextFiles.h"
 
 namespace tovila::quindello {
@@ -31,20 +33,25 @@ GamesCache::GamesCache(const Client& client, const std::string& gameKey)
 
 std::vector<GameInfo> GamesCache::load() const {
   std::vector<GameInfo> games;
+  std::set<std::string> seen;
   for (const std::string& key : splitList(readText(client_, folder_, listFile_))) {
     if (!isKey(key)) {
       client_.log(listFile_ + " holds something that is not a key");
       continue;
     }
-    const std::string file = fileOf(key, kInfoFile);
-    const std::string text = readText(client_, folder_, file);
-    if (text.empty()) continue;
-    if (auto game = readGameInfo(text); game && game->key() == key)
-      games.push_back(std::move(*game));
-    else
-      client_.log(file + " is damaged");
+    if (!seen.insert(key).second) continue;
+    if (auto game = info(key)) games.push_back(std::move(*game));
   }
   return games;
+}
+
+std::optional<GameInfo> GamesCache::info(const std::string& key) const {
+  const std::string file = fileOf(key, kInfoFile);
+  const std::string text = readText(client_, folder_, file);
+  if (text.empty()) return std::nullopt;
+  if (auto game = readGameInfo(text); game && game->key() == key) return game;
+  client_.log(file + " is damaged");
+  return std::nullopt;
 }
 
 std::string GamesCache::icon(const GameInfo& game) const {
@@ -59,8 +66,16 @@ void GamesCache::saveEntry(const GameInfo& game, std::string_view png) const {
   // The icon goes first: an info file with a new date must never stand beside the old picture.
   const std::string icon = fileOf(game.key(), kIconFile);
   if (!client_.platform.files.write(folder_, icon, png)) return report(false, icon);
-  const std::string info = fileOf(game.key(), kInfoFile);
-  report(writeText(client_, folder_, info, toJson(game)), info);
+  saveInfo(game);
+}
+
+void GamesCache::completeEntry(const GameInfo& game) const {
+  if (!info(game.key())) saveInfo(game);
+}
+
+void GamesCache::saveInfo(const GameInfo& game) const {
+  const std::string file = fileOf(game.key(), kInfoFile);
+  report(writeText(client_, folder_, file, toJson(game)), file);
 }
 
 void GamesCache::report(bool written, const std::string& path) const {

@@ -20,8 +20,12 @@ class GamesCache {
 
   void saveList(const std::vector<std::string>& keys) const;
   void saveEntry(const GameInfo& game, std::string_view png) const;
+  // Gives an icon that has lost its info file a new one, or no start would ever find the entry.
+  void completeEntry(const GameInfo& game) const;
 
  private:
+  std::optional<GameInfo> info(const std::string& key) const;
+  void saveInfo(const GameInfo& game) const;
   void report(bool written, const std::string& path) const;
 
   const Client& client_;

@@ -21,7 +21,6 @@ MoreGamesApp::MoreGamesApp(Client& client, Pictures& pictures, const std::string
       cache_(client, gameKey),
       icons_(client, pictures, std::bind_front(&MoreGamesApp::iconDownloaded, this)) {
   for (const GameInfo& game : cache_.load()) {
-    if (dicList_.contains(game.key())) continue;
     const Record& record = append(game);
     game.icon_loaded ? decodeCachedIcon(record) : icons_.add(*record);
   }
@@ -72,9 +71,13 @@ void MoreGamesApp::decodeCachedIcon(const Record& record) {
   const auto done = [this, &game](const Decoded& icon) {
     game.icon_bmp = icon.bitmap;
     game.icon_loaded = !icon.bitmap.empty();
-    if (game.icon_loaded) return redraw();
-    client_.log("the cached icon of " + game.key() + ": " + icon.error);
-    icons_.add(game);
+    if (game.icon_loaded) {
+      cache_.completeEntry(game);
+      redraw();
+    } else {
+      client_.log("the cached icon of " + game.key() + ": " + icon.error);
+      icons_.add(game);
+    }
   };
   pictures_.decode(std::move(bytes), {.side = IconQueue::kIconSide, .owner = record, .done = done});
 }

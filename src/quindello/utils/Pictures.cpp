@@ -47,12 +47,30 @@ Bitmap bitmapOf(const GdkPixbuf* pixbuf) {
   return bitmap;
 }
 
-Decoded decodeNow(const std::string& bytes, int side, bool withPng) {
+}  // namespace
+
+std::string pixelsOnly(std::string_view png) {
+  constexpr std::size_t kSignature = 8;
+  constexpr std::size_t kChunkFrame = 12;  // length, name and checksum
+  std::string kept(png.substr(0, kSignature));
+  png.remove_prefix(kept.size());
+  while (png.size() >= kChunkFrame) {
+    std::size_t length = 0;
+    for (const unsigned char byte : png.substr(0, 4)) length = length << 8 | byte;
+    const std::string_view chunk = png.substr(0, length + kChunkFrame);
+    if (g_ascii_isupper(chunk[4]) || chunk.substr(4, 4) == "tRNS") kept += chunk;
+    png.remove_prefix(chunk.size());
+  }
+  return kept;
+}
+
+Decoded decodePicture(std::string bytes, int side, bool withPng) {
   if (bytes.size() > Pictures::kMostBytes) return {.error = "the picture's file is too large"};
   const char* format = formatOf(bytes);
   g_autoptr(GdkPixbufLoader) loader =
       format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr;
   if (!loader) return {.error = "not a picture"};
+  if (g_str_equal(format, "png")) bytes = pixelsOnly(bytes);
   g_signal_connect(loader, "size-prepared", G_CALLBACK(chooseSize), &side);
   const bool written = gdk_pixbuf_loader_write(
       loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
@@ -62,8 +80,6 @@ Decoded decodeNow(const std::string& bytes, int side, bool withPng) {
   const Bitmap bitmap = bitmapOf(pixbuf);
   return {.bitmap = bitmap, .png = withPng ? encodePng(bitmap) : ""};
 }
-
-}  // namespace
 
 std::string encodePng(const Bitmap& bitmap) {
   std::string bytes;
@@ -84,8 +100,9 @@ void Pictures::decode(std::string bytes, Order order) {
 }
 
 void Pictures::download(HttpClient& http, const std::string& url, Order order) {
-  if (!hasScheme(url, {"https", "http"})) return fail("not a web address: " + url, std::move(order));
-  http.send({.url = url, .maxBytes = kMostBytes},
+  if (!hasScheme(url, {"https", "http"}))
+    return fail("not a web address: " + url, std::move(order));
+  http.send({.url = url, .maxBytes = kMostBytes, .mayBePlain = true},
             [this, order = std::move(order)](const HttpResponse& response) {
               response.ok() ? decode(response.body, order) : fail(response.error, order);
             });
@@ -107,8 +124,8 @@ void Pictures::work() {
   }
   if (jobs_.empty()) return;
   Job& next = jobs_.front();
-  next.result = std::async(std::launch::async, decodeNow, std::move(next.bytes), next.order.side,
-                           next.order.withPng);
+  next.result = std::async(std::launch::async, decodePicture, std::move(next.bytes),
+                           next.order.side, next.order.withPng);
 }
 
 }  // namespace tovila::quindello

@@ -53,6 +53,10 @@ class Pictures {
   Scope scope_;
 };
 
+// What `Pictures` does on its thread.
+Decoded decodePicture(std::string bytes, int side, bool withPng);
+// A PNG file without its notes and profiles, which can unpack to gigabytes.
+std::string pixelsOnly(std::string_view png);
 std::string encodePng(const Bitmap& bitmap);
 
 }  // namespace tovila::quindello

@@ -2,34 +2,23 @@
 
 #include <ranges>
 
+#include "platform/CountedText.h"
+
 namespace tovila::quindello {
-namespace {
-
-constexpr std::size_t kCountBytes = 2;
-constexpr std::size_t kLongestText = 0xFFFF;
-
-}  // namespace
 
 std::string readText(const Client& client, Folder folder, const std::string& path) {
-  const auto bytes = client.platform.files.read(folder, path);
-  if (!bytes) return {};
-  if (bytes->size() >= kCountBytes) {
-    const auto byte = [&](int i) { return std::size_t{static_cast<unsigned char>((*bytes)[i])}; };
-    const std::size_t count = byte(0) << 8 | byte(1);
-    if (kCountBytes + count <= bytes->size()) return bytes->substr(kCountBytes, count);
-  }
-  client.log(path + " is cut off");
-  return {};
+  const auto file = client.platform.files.read(folder, path);
+  if (!file) return {};
+  const auto text = uncounted(*file);
+  if (!text) client.log(path + " is cut off");
+  return text.value_or("");
 }
 
 bool writeText(const Client& client, Folder folder, const std::string& path,
                std::string_view text) {
-  if (text.size() > kLongestText) {
-    client.log("the text is too long for " + path);
-    return false;
-  }
-  std::string bytes{static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xFF)};
-  return client.platform.files.write(folder, path, bytes.append(text));
+  const auto file = counted(text);
+  if (!file) client.log("the text is too long for " + path);
+  return file && client.platform.files.write(folder, path, *file);
 }
 
 bool canWriteDocuments(const Client& client, const std::string& directory) {
@@ -38,7 +27,8 @@ bool canWriteDocuments(const Client& client, const std::string& directory) {
 
 std::vector<std::string> splitList(std::string_view text) {
   std::vector<std::string> pieces;
-  for (const auto piece : std::views::split(text, ',')) pieces.emplace_back(piece.begin(), piece.end());
+  for (const auto piece : std::views::split(text, ','))
+    pieces.emplace_back(piece.begin(), piece.end());
   return pieces;
 }
 

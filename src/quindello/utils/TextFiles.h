@@ -1,5 +1,5 @@
-// The form in which the publisher's games share texts on disk: a 16-bit big-endian byte count, then
-// that many bytes of UTF-8. Lists within such a text are joined by commas.
+// The counted texts that the publisher's games share on disk, and the lists in them, which are
+// joined by commas.
 #pragma once
 
 #include <vector>

@@ -3,7 +3,7 @@
 namespace tovila {
 namespace {
 
-constexpr Millis kActivateTimeDelayReward = 2000ms;
+constexpr Millis ACTIVATE_TIME_DELAY_REWARD = 2000ms;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void AdMobAsV3::showRewardAd() {
     log_("Reward Ad not supported");
     dispatch(FAILED_LOAD);
   } else if (rewardedVideoAd_ && rewardedVideoAd_->isLoaded() &&
-             sinceActivation() > kActivateTimeDelayReward) {
+             sinceActivation() > ACTIVATE_TIME_DELAY_REWARD) {
     log_("Show Reward Ad");
     rewardedVideoAd_->show();
   } else {

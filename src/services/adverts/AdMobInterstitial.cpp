@@ -4,7 +4,7 @@
 namespace tovila {
 namespace {
 
-constexpr Millis kActivateTimeDelay = 7000ms;
+constexpr Millis ACTIVATE_TIME_DELAY = 7000ms;
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void AdMobAsV3::request(const std::string& overlay, bool displayLoadMc) {
 
 bool AdMobAsV3::interstitialMayShow() const {
   return interstitial_ && interstitial_->isLoaded() && showAds_ &&
-         sinceActivation() > kActivateTimeDelay;
+         sinceActivation() > ACTIVATE_TIME_DELAY;
 }
 
 bool AdMobAsV3::tryInterstitial() {

@@ -6,10 +6,10 @@ namespace tovila {
 namespace {
 
 // In screen pixels.
-constexpr double kBandMargin = 16;
-constexpr double kLineHeight = 8;
-constexpr Colour kBandColour{0x000000};
-constexpr Colour kLineColour{0xF4DE28};
+constexpr double SUB_BANNER_SPACE = 16;
+constexpr double kAdditionalHeight = 8;
+constexpr Colour kSubBannerColor{0x000000};
+constexpr Colour kAdditionalColor{0xF4DE28};
 
 std::shared_ptr<Node> strip(std::string name, double top, double height, Colour colour) {
   auto box = std::make_shared<Box>(Rect{0, top, kStageWidth, height}, colour);
@@ -95,12 +95,12 @@ void FramedBanner::buildFrame() {
   log_("Banner Dimensions: " + std::to_string(width) + " x " + std::to_string(height));
 
   const double unitsPerPixel = static_cast<double>(kStageHeight) / device_.screenHeight;
-  const double band = (height + kBandMargin) * unitsPerPixel;
-  const double line = kLineHeight * unitsPerPixel;
+  const double band = (height + SUB_BANNER_SPACE) * unitsPerPixel;
+  const double line = kAdditionalHeight * unitsPerPixel;
   const bool top = edge_ == BannerAdvert::Edge::Top;
   showFrame(false);
-  frame_ = {strip("subBanner", top ? 0 : kStageHeight - band, band, kBandColour),
-            strip("secondBanner", top ? band : kStageHeight - band - line, line, kLineColour)};
+  frame_ = {strip("subBanner", top ? 0 : kStageHeight - band, band, kSubBannerColor),
+            strip("secondBanner", top ? band : kStageHeight - band - line, line, kAdditionalColor)};
   // A banner that was hidden while it loaded must not leave an empty frame over the game.
   showFrame(adIsVisible_);
 }

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <span>
-#include <unordered_set>
 #include <utility>
+
+#include "services/adverts/PlainTags.h"
 
 namespace tovila {
 namespace {
@@ -16,51 +16,12 @@ namespace {
 // No page that is meant to be read nests deeper, and the stack has an end.
 constexpr int kMaxDepth = 200;
 
-constexpr std::array kUnseen{GUMBO_TAG_HEAD,   GUMBO_TAG_SCRIPT, GUMBO_TAG_STYLE, GUMBO_TAG_TITLE,
-                             GUMBO_TAG_IFRAME, GUMBO_TAG_SVG,    GUMBO_TAG_SELECT};
+// In bytes. A longer paragraph is broken up, so that each piece can be laid out within a frame.
+constexpr std::size_t kLongParagraph = 2000;
+
 constexpr std::array kHeadings{GUMBO_TAG_H1, GUMBO_TAG_H2, GUMBO_TAG_H3,
                                GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6};
-constexpr std::array kBlocks{
-    GUMBO_TAG_P,       GUMBO_TAG_DIV,    GUMBO_TAG_UL,         GUMBO_TAG_OL,
-    GUMBO_TAG_LI,      GUMBO_TAG_DT,     GUMBO_TAG_DD,         GUMBO_TAG_TR,
-    GUMBO_TAG_HR,      GUMBO_TAG_PRE,    GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_SECTION,
-    GUMBO_TAG_ARTICLE, GUMBO_TAG_HEADER, GUMBO_TAG_FOOTER,     GUMBO_TAG_ADDRESS};
-
-bool isAmong(GumboTag tag, std::span<const GumboTag> tags) {
-  return std::ranges::find(tags, tag) != tags.end();
-}
-
-// A parsed page. It keeps the parser's allocations itself, because the parser's own clean-up
-// recurses as deep as the page nests.
-class Document {
- public:
-  explicit Document(std::string_view html) {
-    options_.userdata = &blocks_;
-    options_.allocator = [](void* blocks, std::size_t size) {
-      return *static_cast<Blocks*>(blocks)->insert(std::malloc(size)).first;
-    };
-    options_.deallocator = [](void* blocks, void* block) {
-      static_cast<Blocks*>(blocks)->erase(block);
-      std::free(block);
-    };
-    options_.max_errors = 0;
-    root_ = gumbo_parse_with_options(&options_, html.data(), html.size())->root;
-  }
-  Document(const Document&) = delete;
-  Document& operator=(const Document&) = delete;
-  ~Document() {
-    for (void* block : blocks_) std::free(block);
-  }
-
-  const GumboNode& root() const { return *root_; }
-
- private:
-  using Blocks = std::unordered_set<void*>;
-
-  Blocks blocks_;
-  GumboOptions options_ = kGumboDefaultOptions;
-  const GumboNode* root_ = nullptr;
-};
+constexpr std::array kBlocks{GUMBO_TAG_P, GUMBO_TAG_DIV, GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_LI};
 
 // What an element hands down to all that it holds.
 struct Style {
@@ -87,8 +48,7 @@ class Reader {
   void visit(const GumboNode& node, const Style& style, int depth) {
     if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) {
       addText(node.v.text.text, style);
-    } else if (node.type == GUMBO_NODE_ELEMENT && depth < kMaxDepth &&
-               !isAmong(node.v.element.tag, kUnseen)) {
+    } else if (node.type == GUMBO_NODE_ELEMENT && depth < kMaxDepth) {
       visitElement(node.v.element, style, depth);
     }
   }
@@ -96,7 +56,7 @@ class Reader {
   void visitElement(const GumboElement& element, Style style, int depth) {
     const GumboTag tag = element.tag;
     const auto* heading = std::ranges::find(kHeadings, tag);
-    const bool block = heading != kHeadings.end() || isAmong(tag, kBlocks);
+    const bool block = heading != kHeadings.end() || std::ranges::count(kBlocks, tag) > 0;
     if (block) endParagraph();
 
     int itemNumber = 0;
@@ -112,8 +72,6 @@ class Reader {
       bullet_ = style.itemNumber ? std::to_string(++*style.itemNumber) + ". " : "\u2022 ";
     } else if (tag == GUMBO_TAG_BR) {
       gap_ = "\n";
-    } else if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) {
-      gap_ = " ";
     }
 
     for (const void* child : std::span(element.children.data, element.children.length)) {
@@ -131,6 +89,10 @@ class Reader {
         if (gap_.empty()) gap_ = " ";
         continue;
       }
+      if (breaksBefore(c, run)) {
+        current_.markup += styled(std::exchange(run, {}), style);
+        endParagraph();
+      }
       if (!run.empty()) {
         run += gap_;
       } else if (current_.markup.empty()) {
@@ -142,6 +104,13 @@ class Reader {
       run += c;
     }
     if (!run.empty()) current_.markup += styled(run, style);
+  }
+
+  // At a blank if one comes in time, and never within a character.
+  bool breaksBefore(char byte, const std::string& run) const {
+    const bool startsCharacter = (byte & 0xC0) != 0x80;
+    return startsCharacter &&
+           current_.markup.size() + run.size() > (gap_.empty() ? 2 : 1) * kLongParagraph;
   }
 
   std::string styled(const std::string& text, const Style& style) const {
@@ -168,7 +137,13 @@ class Reader {
 }  // namespace
 
 std::vector<Paragraph> readHtml(std::string_view html, std::string_view linkColour) {
-  return Reader(linkColour).read(Document(html).root());
+  const std::string plain = withPlainTags(html);
+  GumboOptions options = kGumboDefaultOptions;
+  options.max_errors = 0;
+  GumboOutput* document = gumbo_parse_with_options(&options, plain.data(), plain.size());
+  auto page = Reader(linkColour).read(*document->root);
+  gumbo_destroy_output(&options, document);
+  return page;
 }
 
 }  // namespace tovila

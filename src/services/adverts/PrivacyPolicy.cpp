@@ -4,20 +4,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/TextField.h"
+#include "platform/CountedText.h"
 
 namespace tovila {
 namespace {
 
-constexpr int kFramesBetweenRetries = 240;
-constexpr int kMaxRetries = 5;
+constexpr int CALL_TRY_EVERY_SEC = 240;  // frames
+constexpr int CALL_TRY_MAX = 5;
 constexpr const char* kPagePath = "/privacypolicy-apps.html";
 constexpr const char* kCacheFile = "qobe/privacy.ptx";
-constexpr const char* kLinkColour = "#00C26F";
+constexpr const char* LINK_COLOR = "#00C26F";
 // In 16-bit units. A shorter answer is some network's log-in or error page.
-constexpr long kMinPageLength = 3000;
+constexpr long MIN_TEXT_LEN = 3000;
 constexpr std::size_t kMaxPageBytes = std::size_t{256} << 10;
+// The work of laying out, counted in bytes of text.
+constexpr std::size_t kBytesPerFrame = 3000;
+constexpr std::size_t kBytesPerField = 50;
 
 // In the window's units.
 constexpr double kDesignHeight = 768;
@@ -42,38 +47,19 @@ long utf16Length(const std::string& text) {
   return length;
 }
 
-// The cache is a big-endian 16-bit count of bytes, then the bytes.
-std::string readCache(Files& files) {
-  const std::string file = files.read(Folder::Storage, kCacheFile).value_or("");
-  if (file.size() < 2) return {};
-  const std::size_t length =
-      static_cast<unsigned char>(file[0]) * 256U + static_cast<unsigned char>(file[1]);
-  return file.size() - 2 < length ? std::string() : file.substr(2, length);
-}
-
-void writeCache(Files& files, const std::string& page) {
-  if (page.size() > 0xFFFF) return;
-  const std::string length{static_cast<char>(page.size() >> 8), static_cast<char>(page.size())};
-  files.write(Folder::Storage, kCacheFile, length + page);
-}
-
-// Returns the height of the text.
-double addParagraphs(Node& column, const std::vector<Paragraph>& page) {
-  double y = 0;
-  for (const Paragraph& paragraph : page) {
-    const double size = kSizes[paragraph.heading];
-    const double left = std::min(paragraph.indent, kMaxIndents) * kIndent;
-    auto& field = column.addChild(std::make_shared<TextField>(
-        Rect{left, 0, kColumnWidth - left, 0}, TextStyle{.size = size,
-                                                         .bold = false,
-                                                         .align = TextStyle::Align::Left,
-                                                         .wrap = true,
-                                                         .middle = false}));
-    field.setMarkup(paragraph.markup);
-    field.y = y + size * (paragraph.heading > 0 ? 0.8 : 0.5);
-    y = field.y + field.textHeight();
-  }
-  return y;
+std::shared_ptr<TextField> fieldFor(const Paragraph& paragraph) {
+  const double size = kSizes[paragraph.heading];
+  const double left = std::min(paragraph.indent, kMaxIndents) * kIndent;
+  const double spaceAbove = size * (paragraph.heading > 0 ? 0.8 : 0.5);
+  auto field = std::make_shared<TextField>(Rect{left, 0, kColumnWidth - left, 0},
+                                           TextStyle{.size = size,
+                                                     .bold = false,
+                                                     .align = TextStyle::Align::Left,
+                                                     .wrap = true,
+                                                     .middle = false});
+  field->setMarkup(paragraph.markup);
+  field->y = spaceAbove;
+  return field;
 }
 
 }  // namespace
@@ -82,13 +68,15 @@ PrivacyPolicy::PrivacyPolicy(Stage& stage, Library& library, Platform& platform)
     : stage_(stage),
       library_(library),
       platform_(platform),
-      callDelay_(kFramesBetweenRetries),
+      callDelay_(CALL_TRY_EVERY_SEC),
       http_(platform.http) {
   scope_.listen(stage_, event::kTick, [this](Event&) {
     retry();
+    if (window_) layOutMore();
     if (press_) drag();
   });
-  putIn(validUtf8(readCache(platform_.files)));
+  const auto cache = platform_.files.read(Folder::Storage, kCacheFile);
+  putIn(validUtf8(uncounted(cache.value_or("")).value_or("")));
   download();
 }
 
@@ -98,21 +86,22 @@ void PrivacyPolicy::download() {
     if (!response.ok()) {
       platform_.log.write("[errorPrivacyLoad]:" + url + ": " + response.error);
     } else if (const std::string html = validUtf8(response.body); putIn(html)) {
-      writeCache(platform_.files, html);
+      if (const auto file = counted(html))
+        platform_.files.write(Folder::Storage, kCacheFile, *file);
     }
   });
 }
 
 void PrivacyPolicy::retry() {
-  if (!page_.empty() || callCount_ >= kMaxRetries || --callDelay_ > 0) return;
-  callDelay_ = kFramesBetweenRetries;
+  if (!page_.empty() || callCount_ >= CALL_TRY_MAX || --callDelay_ > 0) return;
+  callDelay_ = CALL_TRY_EVERY_SEC;
   ++callCount_;
   download();
 }
 
 bool PrivacyPolicy::putIn(const std::string& html) {
-  if (utf16Length(html) < kMinPageLength) return false;
-  std::vector<Paragraph> page = readHtml(html, kLinkColour);
+  if (utf16Length(html) < MIN_TEXT_LEN) return false;
+  std::vector<Paragraph> page = readHtml(html, LINK_COLOR);
   if (page.empty()) return false;
   page_ = std::move(page);
   if (window_) layOut();
@@ -146,14 +135,29 @@ void PrivacyPolicy::layOut() {
   if (page_.empty()) {
     txt.addChild(std::make_shared<TextField>(Rect{0, 0, kColumnWidth, 600},
                                              TextStyle{.size = 35, .wrap = true, .middle = false}))
-        .setValue(kPleaseConnect);
+        .setValue(TXT_PLEASE_CONNECT);
     scrollTo(0);
     return;
   }
-  const double height = addParagraphs(txt, page_) + kTextMargin;
+  textHeight_ = 0;
+  txt.y = txtYs_;
+  layOutMore();
+}
+
+// A long page is laid out over several frames, much faster than it can be dragged.
+void PrivacyPolicy::layOutMore() {
+  Node& txt = window_->child("txt");
+  if (txt.children().size() >= page_.size()) return;
+  for (std::size_t work = 0; work < kBytesPerFrame && txt.children().size() < page_.size();) {
+    const Paragraph& paragraph = page_[txt.children().size()];
+    TextField& field = txt.addChild(fieldFor(paragraph));
+    field.y += textHeight_;
+    textHeight_ = field.y + field.textHeight();
+    work += paragraph.markup.size() + kBytesPerField;
+  }
   // A page that fits the window stays at its top.
-  txtYm_ = std::min(std::trunc(kTextEnd - height), txtYs_);
-  scrollTo(txtYs_);
+  txtYm_ = std::min(std::trunc(kTextEnd - textHeight_ - kTextMargin), txtYs_);
+  scrollTo(txt.y);
 }
 
 void PrivacyPolicy::press(Event& event) {
@@ -172,7 +176,14 @@ void PrivacyPolicy::drag() {
 }
 
 void PrivacyPolicy::scrollTo(double y) {
-  window_->child("txt").y = y;
+  Node& txt = window_->child("txt");
+  txt.y = y;
+  // What is far out of sight would only slow the drawing down.
+  double bottom = textHeight_;
+  for (const auto& field : std::views::reverse(txt.children())) {
+    field->visible = y + field->y < kDesignHeight && y + bottom > -kDesignHeight;
+    bottom = field->y;
+  }
   const double progress = txtYm_ == txtYs_ ? 0 : (y - txtYs_) / (txtYm_ - txtYs_);
   window_->child("btnScroll").y = std::lerp(kThumbTop, kThumbBottom, progress);
 }

@@ -13,7 +13,7 @@ namespace tovila {
 
 class PrivacyPolicy {
  public:
-  static constexpr std::string_view kPleaseConnect =
+  static constexpr std::string_view TXT_PLEASE_CONNECT =
       "No Internet connexion detected. Please first connect to Internet to read our Privacy "
       "Policy.";
 
@@ -29,6 +29,7 @@ class PrivacyPolicy {
   // False, changing nothing, for a text that is no page.
   bool putIn(const std::string& html);
   void layOut();
+  void layOutMore();
   void press(Event& event);
   void drag();
   void scrollTo(double y);
@@ -40,6 +41,7 @@ class PrivacyPolicy {
   std::shared_ptr<Clip> window_;  // null until it is first shown
   double txtYs_ = 0;              // where the text starts
   double txtYm_ = 0;              // and how far it can be dragged
+  double textHeight_ = 0;         // of what has been laid out
   bool press_ = false;
   int lastMouseY_ = 0;
   int callDelay_;

@@ -22,6 +22,10 @@ struct TappedAdverts : HouseAdverts {
     tellOfInterstitial = l;
     return HouseAdverts::createInterstitial(id, l);
   }
+  std::unique_ptr<Advert> createRewardedVideo(const std::string& id, Advert::Listener l) override {
+    tellOfVideo = l;
+    return HouseAdverts::createRewardedVideo(id, l);
+  }
   std::unique_ptr<BannerAdvert> createBanner(const std::string& id, Advert::Listener l) override {
     tellOfBanner = l;
     return HouseAdverts::createBanner(id, l);
@@ -29,6 +33,7 @@ struct TappedAdverts : HouseAdverts {
 
   std::string interstitialId;
   Advert::Listener tellOfInterstitial;
+  Advert::Listener tellOfVideo;
   Advert::Listener tellOfBanner;
 };
 
@@ -187,6 +192,31 @@ TEST(AdMobAsV3, OnlyAVideoWatchedToItsEndPays) {
   run.tick(100);
   EXPECT_THAT(run.heard(), ElementsAre(Ad::REWARDED_CLOSED));
   EXPECT_FALSE(run.adMob.didReceiveReward());
+}
+
+TEST(AdMobAsV3, LeavingThroughAnAdvertLoadsTheNextAndAVideosErrorReachesWhoeverListens) {
+  Wrapper run;
+  run.outside.log.lines.clear();
+  run.extension.tellOfInterstitial({Kind::LeftApplication});
+  run.extension.tellOfVideo({Kind::LeftApplication});
+  run.adMob.showInterstitialAd(true);
+  run.extension.tellOfVideo({Kind::Error, 2});
+  run.tick(90);
+  EXPECT_THAT(run.heard(), ElementsAre(Ad::LEAVE_APPLICATION, Ad::LEAVE_APPLICATION,
+                                       Ad::FAILED_LOAD, Ad::SCREEN_PRESENTED));
+  EXPECT_THAT(run.outside.log.lines,
+              testing::IsSupersetOf({"[AdMob] Interstitial Received", "[AdMob] Reward Received"}));
+}
+
+TEST(AdMobAsV3, TheHandlersOfAWaitBehindAnOverlayShowOrGiveUp) {
+  Wrapper run;
+  run.adMob.showInterstitialAd(true);
+  run.adMob.timerHandlerEndShowInterstitialStoppedMc();
+  EXPECT_THAT(run.stage.children(), IsEmpty());
+  run.adMob.timerHandlerEndShowInterstitialMc();
+  run.adMob.timerHandlerEndShowInterstitialMc();
+  EXPECT_THAT(run.heard(), ElementsAre(Ad::FAILED_LOAD, Ad::TIMER_ENDED, Ad::SCREEN_PRESENTED));
+  EXPECT_EQ(run.shared.interstialShowedUp, 1);
 }
 
 TEST(AdMobAsV3, TheTimedWaitShowsRunsOutOrIsEndedByAnActivation) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "services/adverts/HtmlText.h"
+#include "services/adverts/PlainTags.h"
 
 namespace tovila {
 namespace {
@@ -25,8 +26,29 @@ TEST(HtmlText, SurvivesBrokenBytesAndEndlessNesting) {
   EXPECT_THAT(readHtml("</p><b>a\xff<i></b>c<p <", ""),
               ElementsAre(Paragraph{"<b>a\uFFFD</b><i>c</i>"}));
   std::string deep = "top";
-  for (int level = 0; level < 100'000; ++level) deep += "<q>";
+  for (int level = 0; level < 100'000; ++level) deep += "<div>";
   EXPECT_THAT(readHtml(deep + "bottom", ""), ElementsAre(Paragraph{"top"}));
+}
+
+TEST(HtmlText, TheParserNeverSeesWhatWouldStopOrStallIt) {
+  for (const char* page :
+       {"x<table><math><select><mi><select></table>", "x<table><svg><select><title><select><td>"})
+    EXPECT_THAT(readHtml(page, ""), ElementsAre(Paragraph{"x"})) << page;
+  EXPECT_EQ(withPlainTags("<!DOCTYPE html><P id='a>b' c=d>1 < 2<!-- <b> --><svg/><TD>3</P >"),
+            "<p>1 &lt; 2 3</p>");
+}
+
+TEST(HtmlText, ALongParagraphIsBrokenUpWithoutLosingAnything) {
+  for (const std::string unit : {"word ", "\u0e01"}) {
+    std::string text;
+    while (text.size() < 20'000) text += unit;
+    std::string read;
+    for (const Paragraph& paragraph : readHtml(text, "")) {
+      EXPECT_LT(paragraph.markup.size(), 4100U);
+      read += paragraph.markup + (unit.ends_with(' ') ? " " : "");
+    }
+    EXPECT_TRUE(read == text) << unit;
+  }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(PrivacyPolicy, DownloadsFromATrustedServerOnly) {
   };
 
   EXPECT_EQ(until([&] { return run.outside.log.contains("[errorPrivacyLoad]:"); }),
-            PrivacyPolicy::kPleaseConnect);
+            PrivacyPolicy::TXT_PLEASE_CONNECT);
   run.outside.settings.set("privacyHost", server.host());
   EXPECT_EQ(until([&] { return run.outside.files.content.contains(kCache); }), "Hello");
   EXPECT_EQ(run.outside.files.content[kCache], "\x0F\xA0" + page("Hello"));
@@ -66,7 +66,7 @@ TEST(PrivacyPolicy, OnlyAGoodPageReplacesAGoodPageOrItsCache) {
   EXPECT_EQ(after(run, failure), "Longest");
 
   run.outside.files.content[kCache].pop_back();
-  EXPECT_EQ(after(run, failure), PrivacyPolicy::kPleaseConnect);
+  EXPECT_EQ(after(run, failure), PrivacyPolicy::TXT_PLEASE_CONNECT);
 }
 
 TEST(PrivacyPolicy, TriesFiveMoreTimesWhileItHasNoPage) {
@@ -84,6 +84,32 @@ TEST(PrivacyPolicy, TriesFiveMoreTimesWhileItHasNoPage) {
   const PrivacyPolicy content(online.stage, online.library, online.outside.platform);
   online.tick(1000);
   EXPECT_EQ(online.outside.http.sent.size(), 1U);
+}
+
+TEST(PrivacyPolicy, ALongPageIsLaidOutBitByBitAndAShortOneStaysAtItsTop) {
+  AdvertRun run;
+  std::string html = page("A", 55'000);
+  run.outside.http.answer = [&](const HttpRequest&) { return HttpResponse{.body = html}; };
+  PrivacyPolicy policy(run.stage, run.library, run.outside.platform);
+  run.tick();
+  policy.show();
+  const auto& fields = run.stage.child("privacyPolicy/txt").children();
+  EXPECT_LT(fields.size(), 100U);
+  run.tick(60);
+  EXPECT_EQ(fields.size(), readHtml(html, "").size());
+  EXPECT_TRUE(fields.front()->visible && !fields.back()->visible);
+  policy.hide();
+
+  html = "Short" + std::string(3000, ' ');
+  PrivacyPolicy second(run.stage, run.library, run.outside.platform);
+  second.show();
+  run.tick();
+  run.stage.pointer().move({640, 600});
+  run.stage.pointer().press();
+  run.stage.pointer().move({640, 100});
+  run.tick();
+  EXPECT_EQ(run.stage.child("privacyPolicy/txt").y, -340);
+  EXPECT_EQ(run.stage.child("privacyPolicy/btnScroll").y, -260);
 }
 
 TEST(PrivacyPolicy, IsDraggedBetweenItsEndsAndKeepsItsPressesFromTheGame) {

@@ -68,6 +68,19 @@ TEST_F(RateBoxTest, RatingOpensTheStoreIfThereIsOneAndCountsForThatVersionOnly) 
   EXPECT_THAT(outside.network.links, testing::ElementsAre("https://store.invalid/tovila"));
 }
 
+TEST_F(RateBoxTest, AnInAppReviewTakesThePlaceOfTheDialog) {
+  struct : HouseRater {
+    using HouseRater::HouseRater;
+    bool supportsInAppReview() const override { return true; }
+    void requestInAppReview() override { ++requests; }
+    int requests = 0;
+  } reviewer{stage, library, outside.platform};
+  RateBoxExample prompt(stage, outside.platform, reviewer);
+  prompt.showRatingDialog();
+  EXPECT_EQ(reviewer.requests, 1);
+  EXPECT_FALSE(stage.find("ratingDialog") || prompt.didRateCurrentVersion());
+}
+
 TEST_F(RateBoxTest, AnUnsupportedRaterIsLeftAlone) {
   struct : HouseRater {
     using HouseRater::HouseRater;
