@@ -36,6 +36,18 @@ TEST(Menu, TheIntroPanelLeadsToTheRecipeChosenLast) {
   EXPECT_EQ(run.label(), "page5");
 }
 
+TEST(Menu, AQuickReturnToTheIntroPanelInheritsNoStepOfTheEarlierVisit) {
+  ShellRun run;
+  run.root().gotoAndStop("menupage1");
+  run.wait(500ms);
+  run.root().gotoAndStop("menupage");
+  run.root().gotoAndStop("menupage1");
+  run.wait(899ms);
+  EXPECT_FALSE(run.shown("nextBtnMc"));
+  run.wait(1ms);
+  EXPECT_TRUE(run.shown("nextBtnMc"));
+}
+
 TEST(Menu, AVideoClosedEarlyUnlocksNothing) {
   ShellRun run("on");
   run.toMenu();
