@@ -1,40 +1,30 @@
-#include <gmock/gmock.h>
-
-#include "pages/cooking/recipes/Recipes.h"
-#include "playthrough/screens/Cooking.h"
+#include "CookingRun.h"
 #include "playthrough/screens/CookingSigns.h"
 
 namespace tovila::cooking {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
-class IceCreamCakeTest : public testing::Test {
+class IceCreamCakeTest : public CookingRun {
  protected:
-  IceCreamCakeTest() {
-    player.root().gotoAndStop("page18");
-    player.outside().audio.onPlay = [this](const Sound& sound) { sounds.emplace_back(sound.name); };
-  }
-
-  void cookUntil(const std::string& step) {
-    while (player.recorder().lastStep() != step) ASSERT_TRUE(cook.act());
-  }
-  void awaitStep(const std::string& step) {
-    player.waitUntil(step, [&] { return player.recorder().lastStep() == step; });
-  }
-
-  std::vector<std::string> sounds;
-  Player player;
-  const std::vector<std::string>& steps = player.recorder().all("step");
-  Cook cook{player, iceCreamCake()};
+  IceCreamCakeTest() : CookingRun(iceCreamCake()) {}
 };
+
+// Rubs and taps earn no praise.
+TEST_F(IceCreamCakeTest, EveryThirdSuccessIsPraised) {
+  cookToTheEnd();
+  EXPECT_THAT(praised, ElementsAre("funQQ12", "funQQ20", "funYY6", "funYY20", "funYY27", "funYY50",
+                                   "funYY63", "funYY68", "funYY74"));
+}
 
 TEST_F(IceCreamCakeTest, TheStirringIsHeardUntilTheSauceIsSmooth) {
   cookUntil("funQQ21");
   player.wait(3s);
-  EXPECT_THAT(player.outside().audio.loops(), testing::SizeIs(1));
-  awaitStep("funQQ22");
-  EXPECT_THAT(player.outside().audio.loops(), IsEmpty());
+  EXPECT_THAT(audio.loops(), testing::SizeIs(1));
+  player.waitUntil("funQQ22", [&] { return lastStep() == "funQQ22"; });
+  EXPECT_THAT(audio.loops(), IsEmpty());
 }
 
 TEST_F(IceCreamCakeTest, AHastySecondStrokeCutsOnlyOnceAndEveryStepStillRunsOnce) {
@@ -50,14 +40,11 @@ TEST_F(IceCreamCakeTest, AHastySecondStrokeCutsOnlyOnceAndEveryStepStillRunsOnce
     for (const double sway : {0, 4, 8}) player.jumpTo(line.back() + Point{sway, 0});
   }
   player.release();
-  ASSERT_EQ(player.recorder().lastStep(), "funYY67");
+  ASSERT_EQ(lastStep(), "funYY67");
   EXPECT_THAT(sounds, testing::SizeIs(1));
 
-  while (cook.act()) {
-  }
-  std::vector<std::string> table;
-  for (const Step& step : iceCreamCake().steps) table.push_back(step.name);
-  EXPECT_EQ(steps, table);
+  cookToTheEnd();
+  EXPECT_EQ(steps, tableOrder());
 }
 
 }  // namespace
