@@ -54,10 +54,13 @@ void RestaurantStage::flashIn(Node& node) const {
   root.stage.transitions().photoIn(node, 600ms);
 }
 
-void RestaurantStage::hintAt(Point spot) const {
+void RestaurantStage::hintAt(Point spot, const Node* meant) const {
   Node& hand = clip("hand_mc");
   hand.moveTo(spot);
   hand.visible = true;
+  Node& ring = hand.child("ring");
+  ring.visible = meant != nullptr;
+  if (meant) ring.moveTo(hand.fromStage(meant->toStage().apply(Point{})));
 }
 
 void RestaurantStage::hideHint() const { clip("hand_mc").visible = false; }
@@ -110,12 +113,13 @@ void RestaurantStage::putAway() {
   hideHint();
 }
 
-void RestaurantStage::offer(const Item& item, Point target, std::function<void(Clip&)> released) {
+void RestaurantStage::offer(const Item& item, Point target, const Node* meant,
+                            std::function<void(Clip&)> released) {
   Clip& offered = clip("item", item.number);
   hintOver(offered, row.offerHeight);
-  onNextPress(offered, [this, &offered, item, target, released = std::move(released)] {
+  onNextPress(offered, [this, &offered, item, target, meant, released = std::move(released)] {
     sound("btns");
-    hintAt(target);
+    hintAt(target, meant);
     if (item.container) offered.nextFrame();
     Clip& carried = item.container ? clip("obj") : offered;
     carry(carried, [&carried, released] { released(carried); });

@@ -42,7 +42,8 @@ class RestaurantStage {
   void slideIn(Node& node, Point to, Action done);
   void flashIn(Node& node) const;
 
-  void hintAt(Point spot) const;
+  // Where the arrow alone would leave a doubt, a ring marks the origin of what is `meant`.
+  void hintAt(Point spot, const Node* meant = nullptr) const;
   void hintOver(const Node& node, double height) const {
     hintAt(node.position() - Point{0, height});
   }
@@ -59,8 +60,10 @@ class RestaurantStage {
   void letGo();
   // Lets go of the carried thing, and hides it and the hint.
   void putAway();
-  // Hints at the item until it is picked. `released` is then told of the clip that is carried.
-  void offer(const Item& item, Point target, std::function<void(Clip&)> released);
+  // Hints at the item until it is picked, and then at `target`. `released` is told of the clip that
+  // is carried.
+  void offer(const Item& item, Point target, const Node* meant,
+             std::function<void(Clip&)> released);
   // Where the hint stands while the item is on its way to the bowl.
   Point bowlTarget(const Item& item) const;
 

@@ -116,8 +116,7 @@ struct StageRow {
   Point target{};          // of the hint while an item is carried, from the bowl
   std::vector<StepRow> steps;
   Millis endDelay = 1500ms;
-  // The next stage may be reached by way of a screen of the shell, or of a label of the game's
-  // clip.
+  // The next stage may be reached by way of a screen of the shell, or of another label.
   std::string advertBreak{};
   std::string byWayOf{};
 };

@@ -243,6 +243,43 @@ TEST_F(Restaurant, AToppingIsCarriedAloneAndGoesToItsOwnLayer) {
   EXPECT_EQ(frame("cake/c4"), 7);
 }
 
+TEST_F(Restaurant, AnotherCategoryBringsTheStripBackToItsStart) {
+  const auto press = [&](std::string_view button) {
+    player.tap(button);
+    player.wait(1100ms);
+    return std::tuple(clip("panel1/pann").y, clip("panel1/bt1").alpha, clip("panel1/bt2").alpha);
+  };
+  const std::tuple atStart{175.0, 0.5, 1.0};
+  const std::tuple atEnd{-165.0, 1.0, 0.5};
+  startAt("bg12");
+  EXPECT_EQ(press("panel/pann/c1"), atStart);
+  EXPECT_EQ(press("bt1"), atStart);
+  EXPECT_EQ(press("bt2"), atEnd);
+  EXPECT_EQ(press("panel/pann/c1"), atEnd);
+  EXPECT_EQ(press("panel/pann/c2"), atStart);
+}
+
+TEST_F(Restaurant, TheOvenAnswersOnlyThePressThatIsDue) {
+  const auto frameAfterTapOn = [&](std::string_view part) {
+    player.tapAt(middle(part));
+    player.wait(200ms);
+    return frame("ovan");
+  };
+  startAt("bg5");
+  player.wait(2s);
+  EXPECT_EQ(frameAfterTapOn("ovan/bowlhit"), 1);
+  player.wait(400ms);
+  EXPECT_EQ(frameAfterTapOn("ovan/button1"), 1);
+  moves(3);
+  EXPECT_EQ(frameAfterTapOn("ovan/bowlhit"), 4);
+  EXPECT_GT(frameAfterTapOn("ovan/button1"), 4);
+  player.wait(3s);
+  EXPECT_EQ(frameAfterTapOn("ovan/bowlhit"), 66);
+  EXPECT_EQ(frameAfterTapOn("ovan/button1"), 66);
+  EXPECT_EQ(frame("ovan/button1"), 1);
+  EXPECT_EQ(frameAfterTapOn("ovan/bowlhit"), 67);
+}
+
 TEST_F(Restaurant, ThePiesStirsTakeTheirNumberOfMoves) {
   for (const auto& [stage, count, lastFrame] :
        {std::tuple{"bg3", 50, 52}, {"bg4", 54, 33}, {"bg13", 80, 73}}) {

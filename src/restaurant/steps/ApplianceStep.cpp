@@ -24,14 +24,14 @@ void ApplianceStep::start() {
   stage.scope.after(510ms, [this] { twenf(); });
 
   const auto handfun2 = [this] { armDoor("hit", hints().shutDoor); };
-  onCall("startfun", [this] { offerRaw(); });
+  onCall("startfun", [this] { startfun(); });
   onCall("loaded", [this] { armDoor("hit", hints().openDoor); });
   onCall("handfun1", [this] { armKnob("hit1", 2, [this] { RestaurantStage::playOn(ovan_); }); });
   onCall("timerfun", [this, handfun2] {
     if (isOven()) armKnob("hit121", 1, handfun2);
   });
   onCall("handfun2", handfun2);
-  onCall("startfun1", [this] { offerFinished(); });
+  onCall("startfun1", [this] { startfun1(); });
   onCall("finalfun", [this] { stage.nextStep(); });
 }
 
@@ -53,16 +53,18 @@ void ApplianceStep::twenf() {
 }
 
 void ApplianceStep::armDoor(std::string_view zone, Point hint) {
-  stage.hintAt(ovan_.position() + hint);
-  stage.onNextPress(ovan_.child(zone), [this] {
+  Node& door = ovan_.child(zone);
+  stage.hintAt(ovan_.position() + hint, &door);
+  stage.onNextPress(door, [this] {
     stage.hideHint();
     RestaurantStage::playOn(ovan_);
   });
 }
 
 void ApplianceStep::armKnob(std::string_view zone, int knobFrame, Action then) {
-  stage.hintAt(kKnobHint);
-  stage.onNextPress(ovan_.child(zone), [this, knobFrame, then = std::move(then)] {
+  Node& knob = ovan_.child(zone);
+  stage.hintAt(kKnobHint, &knob);
+  stage.onNextPress(knob, [this, knobFrame, then = std::move(then)] {
     stage.sound("btns");
     stage.hideHint();
     ovan_.clip("button1").gotoAndStop(knobFrame);
@@ -70,11 +72,11 @@ void ApplianceStep::armKnob(std::string_view zone, int knobFrame, Action then) {
   });
 }
 
-void ApplianceStep::offerRaw() {
+void ApplianceStep::startfun() {
   raw_.child("sh").visible = true;
   stage.hintOver(raw_, stage.row.offerHeight);
   stage.onNextPress(raw_, [this] {
-    stage.hintAt(ovan_.position() + kInsideHint);
+    stage.hintAt(ovan_.position() + kInsideHint, &ovan_.child("bowlhit"));
     stage.carry(raw_, [this] { dropRaw(); });
   });
 }
@@ -82,26 +84,27 @@ void ApplianceStep::offerRaw() {
 void ApplianceStep::dropRaw() {
   if (raw_.overlaps(ovan_.child("bowlhit"))) {
     stage.putAway();
+    stage.hintAt(ovan_.position() + hints().openDoor);
     return RestaurantStage::playOn(ovan_);
   }
   stage.letGo();
-  stage.slide(raw_, rawPlace_, 1s, [this] { offerRaw(); });
+  stage.slide(raw_, rawPlace_, 1s, [this] { startfun(); });
 }
 
-void ApplianceStep::offerFinished() {
+void ApplianceStep::startfun1() {
   Node& inside = ovan_.child("item2");
   stage.hintAt(ovan_.position() + hints().finished);
   stage.onNextPress(inside, [this, &inside] {
     Node& carried = isOven() ? inside : stage.clip("onk");
     inside.visible = false;
     carried.setScale(inside.scaleX + kLiftedGrowth);
-    stage.hintAt(hints().placeOnStage);
+    stage.hintAt(hints().placeOnStage, &place_);
     stage.carry(carried, [this, &carried] { dropFinished(carried); });
   });
 }
 
 void ApplianceStep::dropFinished(const Node& carried) {
-  if (!carried.overlaps(stage.clip(isOven() ? "ovan/place" : "place"))) return;
+  if (!carried.overlaps(place_)) return;
   stage.putAway();
   stage.clip("item3").visible = true;
   ovan_.nextFrame();

@@ -23,16 +23,17 @@ class ApplianceStep : public StepOf<Appliance> {
   bool isOven() const { return row.kind == Appliance::Kind::Oven; }
   const Hints& hints() const;
   void onCall(const std::string& family, Action action);
-  void twenf();
+  void twenf();  // brings the appliance in
   void armDoor(std::string_view zone, Point hint);
   void armKnob(std::string_view zone, int knobFrame, Action then);
-  void offerRaw();
+  void startfun();  // offers the raw item
   void dropRaw();
-  void offerFinished();
+  void startfun1();  // offers the finished one
   void dropFinished(const Node& carried);
 
   Clip& ovan_ = stage.clip("ovan");
   Clip& raw_ = stage.clip("item1");
+  Clip& place_ = stage.clip(isOven() ? "ovan/place" : "place");
   Point rawPlace_ = raw_.position();
 };
 

@@ -21,20 +21,20 @@ void CheckoutStage::start() {
     monitor_.nextFrame();
   });
   stage.onCall("billfunst", [this] { billfunst(); });
-  stage.scope.after(1s, [this] { bringProduct(); });
+  stage.scope.after(1s, [this] { billdelay1st(); });
 }
 
-void CheckoutStage::bringProduct() {
+void CheckoutStage::billdelay1st() {
   stage.clip("run").play();
   objecth_.gotoAndStop(count_ + 1);
   objecth_.moveTo(kBeltStart);
   stage.slideIn(objecth_, kBeltEnd, [this] {
     stage.clip("run").stop();
-    offer(stage.clip("place"), kHintHeight, [this] { scan(); });
+    billdelayst(stage.clip("place"), kHintHeight, [this] { scan(); });
   });
 }
 
-void CheckoutStage::offer(const Node& target, double hintHeight, Action dropped) {
+void CheckoutStage::billdelayst(const Node& target, double hintHeight, Action dropped) {
   stage.hintOver(objecth_, kHintHeight);
   stage.onNextPress(objecth_, [this, &target, hintHeight, dropped = std::move(dropped)] {
     stage.sound("btns");
@@ -54,7 +54,8 @@ void CheckoutStage::scan() {
   Clip& scanner = stage.clip("scan");
   scanner.raise();
   scanner.gotoAndPlay(2);
-  stage.scope.after(2s, [this] { offer(stage.clip("bucket"), kHintHeight, [this] { pack(); }); });
+  stage.scope.after(2s,
+                    [this] { billdelayst(stage.clip("bucket"), kHintHeight, [this] { pack(); }); });
 }
 
 void CheckoutStage::pack() {
@@ -62,17 +63,19 @@ void CheckoutStage::pack() {
   stage.putAway();
   monitor_.visible = false;
   stage.clip("bucket/item", ++count_).visible = true;
-  if (count_ < kProducts)
-    stage.scope.after(2s, [this] { bringProduct(); });
-  else
-    stage.scope.after(1s, [this] { stage.clip("bill").gotoAndPlay(2); });
+  stage.scope.after(1s, [this] { billnextfunst(); });
+}
+
+void CheckoutStage::billnextfunst() {
+  if (count_ == kProducts) return stage.clip("bill").gotoAndPlay(2);
+  stage.scope.after(1s, [this] { billdelay1st(); });
 }
 
 void CheckoutStage::billfunst() {
   objecth_.gotoAndStop(kProducts + 1);
   objecth_.moveTo(kBillPlace);
   objecth_.visible = true;
-  stage.scope.after(2s, [this] { offer(stage.clip("ModelF1"), 50, [this] { pay(); }); });
+  stage.scope.after(2s, [this] { billdelayst(stage.clip("ModelF1"), 50, [this] { pay(); }); });
 }
 
 void CheckoutStage::pay() {

@@ -12,12 +12,13 @@ class CheckoutStage : public StepOf<Checkout> {
   void start() override;
 
  private:
-  void bringProduct();
+  void billdelay1st();  // the next product comes in
   // Hints at `objecth` until it is picked, and from then on at `target`, over which `dropped` runs.
-  void offer(const Node& target, double hintHeight, Action dropped);
+  void billdelayst(const Node& target, double hintHeight, Action dropped);
   void scan();
   void pack();
-  void billfunst();
+  void billnextfunst();  // another product, or the bill
+  void billfunst();      // the bill is out
   void pay();
 
   Clip& objecth_ = stage.clip("objecth");

@@ -17,17 +17,19 @@ constexpr Millis kQuick = 200ms;
 void DecorationStage::start() {
   stage.clip("corner/menuBut").moveTo({988, 696});
   stage.flashIn(cake_);
-  pann_.gotoAndStop(kNoCategory);
-  for (int category = 1; category <= kCategories; ++category) {
-    stage.clip("cake/c", category).gotoAndStop(row.startFrames[category - 1]);
-    stage.onPress(stage.clip("panel/pann/c", category),
-                  [this, category] { chooseCategory(category); });
-  }
-  stage.slide(stage.clip("panel"), {104, 414}, 1s);
-
+  level2();
+  for (int category = 1; category <= kCategories; ++category)
+    stage.onPress(stage.clip("panel/pann/c", category), [this, category] { clickfun(category); });
   dimArrowsAt(kStripStart);
   stage.onPress(panel1_.child("bt1"), [this] { scroll(kStripEnd, kStripStart); });
   stage.onPress(panel1_.child("bt2"), [this] { scroll(kStripStart, kStripEnd); });
+}
+
+void DecorationStage::level2() {
+  pann_.gotoAndStop(kNoCategory);
+  for (int category = 1; category <= kCategories; ++category)
+    stage.clip("cake/c", category).gotoAndStop(row.startFrames[category - 1]);
+  stage.slide(stage.clip("panel"), {104, 414}, 1s);
   stage.growOnHover(showbt_);
   stage.onNextPress(showbt_, [this] { showbtfun(); });
 }
@@ -45,9 +47,10 @@ void DecorationStage::dimArrowsAt(double stop) const {
   panel1_.child("bt2").alpha = stop == kStripEnd ? 0.5 : 1;
 }
 
-void DecorationStage::chooseCategory(int category) {
+void DecorationStage::clickfun(int category) {
   stage.sound("btn");
   if (shown_ || pann_.currentFrame() == category) return;
+  stage.clip("panel/beckon").visible = false;
   stage.slide(panel1_, {1800, 414}, kQuick, [this, category] {
     if (!shown_) showCategory(category);
   });
@@ -60,21 +63,20 @@ void DecorationStage::showCategory(int category) {
   stage.slide(panel1_, {1127, 414}, kQuick);
   for (int option = 1; option <= kOptions; ++option)
     stage.onPress(stage.clip("panel1/pann/c", option),
-                  [this, category, option] { chooseOption(category, option); });
+                  [this, category, option] { clickfun1(category, option); });
 }
 
-void DecorationStage::chooseOption(int category, int option) {
+void DecorationStage::clickfun1(int category, int option) {
   if (shown_) return;
   stage.sound("btn");
   Clip& topping = stage.clip("obj", category);
   topping.clip("c").gotoAndStop(option);
-  stage.carry(topping, [this, &topping, category, option] {
-    if (cake_.overlaps(row.dropPart.empty() ? topping : topping.child(row.dropPart)))
-      place(category, option);
-  });
+  stage.carry(topping,
+              [this, &topping, category, option] { clickfunUP1(topping, category, option); });
 }
 
-void DecorationStage::place(int category, int option) {
+void DecorationStage::clickfunUP1(Clip& topping, int category, int option) {
+  if (!cake_.overlaps(row.dropPart.empty() ? topping : topping.child(row.dropPart))) return;
   stage.sound("cut");
   stage.putAway();
   cake_.clip("starAnim").gotoAndPlay(2);
@@ -89,7 +91,7 @@ void DecorationStage::showbtfun() {
   stage.sound("btn");
   stage.root.playStars();
   stage.clip("cook").gotoAndStop(2);
-  stage.clip("celebration").visible = true;
+  stage.clip("celebration").gotoAndStop(2);
 
   Node& moreGames = stage.clip("corner/moregames7");
   moreGames.moveTo({1129, 1000});

@@ -12,12 +12,13 @@ class DecorationStage : public StepOf<Decoration> {
   void start() override;
 
  private:
+  void level2();  // sets the stage up
   void scroll(double from, double to);
   void dimArrowsAt(double stop) const;
-  void chooseCategory(int category);
+  void clickfun(int category);  // a category is pressed
   void showCategory(int category);
-  void chooseOption(int category, int option);
-  void place(int category, int option);
+  void clickfun1(int category, int option);                   // an option is pressed
+  void clickfunUP1(Clip& topping, int category, int option);  // and let go
   void showbtfun();
   void playagainfun() const;
 

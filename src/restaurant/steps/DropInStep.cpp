@@ -8,7 +8,8 @@ void DropInStep::start() {
 }
 
 void DropInStep::startFun() {
-  stage.offer(row.item, stage.bowlTarget(row.item), [this](Clip& carried) { itemfuns(carried); });
+  stage.offer(row.item, stage.bowlTarget(row.item), bowl_.find("spot"),
+              [this](Clip& carried) { itemfuns(carried); });
 }
 
 void DropInStep::itemfuns(Clip& carried) {

@@ -11,9 +11,9 @@ class DropInStep : public StepOf<DropIn> {
   void start() override;
 
  private:
-  void startFun();
-  void itemfuns(Clip& carried);
-  void tweenfun();
+  void startFun();               // offers the item
+  void itemfuns(Clip& carried);  // it is let go
+  void tweenfun();               // the bowl has played its segment
 
   Clip& bowl_ = stage.clip("bowl");
 };

@@ -9,10 +9,10 @@ void HoldMixStep::start() {
   hint.visible = true;
   hint.gotoAndPlay(2);
   stage.onCall("tweenfun" + stage.row.code, [this] { stage.nextStep(); });
-  stage.scope.after(100ms, [this] { listen(); });
+  stage.scope.after(100ms, [this] { mixpress1(); });
 }
 
-void HoldMixStep::listen() {
+void HoldMixStep::mixpress1() {
   armed_ = stage.bgclip.buttonMode = true;
   stage.scope.listen(stage.root.view(), event::kDown, [this](Event&) { hold(armed_); });
   stage.scope.listen(stage.root.stage, event::kUp, [this](Event&) { hold(false); });

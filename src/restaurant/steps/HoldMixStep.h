@@ -12,9 +12,9 @@ class HoldMixStep : public StepOf<HoldMix> {
   void start() override;
 
  private:
-  void listen();
+  void mixpress1();  // from now on presses count
   void hold(bool held);
-  void mixCallFun1();
+  void mixCallFun1();  // on each tick of the hold
 
   Clip& bowl_ = stage.clip("bowl");
   bool armed_ = false;

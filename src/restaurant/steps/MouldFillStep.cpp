@@ -17,7 +17,8 @@ void MouldFillStep::start() {
 }
 
 void MouldFillStep::offer() {
-  stage.offer(row.item, tray_.position() - Point{0, 100}, [this](Clip& piece) { drop(piece); });
+  stage.offer(row.item, tray_.position() - Point{0, 100}, emptyMoulds().front(),
+              [this](Clip& piece) { drop(piece); });
 }
 
 void MouldFillStep::drop(const Clip& piece) {

@@ -13,7 +13,7 @@ class MouldFillStep : public StepOf<MouldFill> {
  private:
   void offer();
   void drop(const Clip& piece);
-  void fincom();
+  void fincom();  // a mould has been filled
   std::vector<Clip*> emptyMoulds() const;
 
   Clip& tray_ = stage.clip("bowl3");

@@ -42,20 +42,23 @@ void ShopStage::startFunst() {
   for (int number = 1; Node* good = stage.bgclip.find("it" + std::to_string(number)); ++number) {
     goods_.push_back(good);
     stage.growOnHover(*good);
-    stage.onPress(*good, [this, good, number] { pick(*good, number); });
+    stage.onPress(*good, [this, good, number] { itemfun1st(*good, number); });
   }
 }
 
-void ShopStage::pick(Node& good, int number) {
+void ShopStage::itemfun1st(Node& good, int number) {
   stage.sound("btns");
-  stage.carry(good, [this, &good, number, shelf = good.position()] {
-    const bool overBucket = good.overlaps(bucket_.child("hitMc"));
-    if (const int line = openLineFor(number); overBucket && line != 0) return take(line);
-    stage.sound("wrong");
-    if (overBucket) bucket_.clip("wrongAnim").gotoAndPlay(2);
-    stage.letGo();
-    good.moveTo(shelf);
-  });
+  stage.carry(good,
+              [this, &good, number, shelf = good.position()] { itemfunsst(good, number, shelf); });
+}
+
+void ShopStage::itemfunsst(Node& good, int number, Point shelf) {
+  const bool overBucket = good.overlaps(bucket_.child("hitMc"));
+  if (const int line = openLineFor(number); overBucket && line != 0) return take(line);
+  stage.sound("wrong");
+  if (overBucket) bucket_.clip("wrongAnim").gotoAndPlay(2);
+  stage.letGo();
+  good.moveTo(shelf);
 }
 
 int ShopStage::openLineFor(int number) const {
@@ -70,12 +73,15 @@ void ShopStage::take(int line) {
   stage.putAway();
   stage.clip("bucket/item", line).visible = true;
   stage.clip("panel/panel", line).gotoAndStop(kTicked);
-  stage.sound("cut");
-  bucket_.clip("starAnim").gotoAndPlay(2);
-  if (++count_ == kLines) finish();
+  ++count_;
+  nextfunst();
 }
 
-void ShopStage::finish() {
+void ShopStage::nextfunst() {
+  stage.sound("cut");
+  bucket_.clip("starAnim").gotoAndPlay(2);
+  if (count_ < kLines) return;
+
   stage.root.playStars();
   stage.scope.tween(panel_, {.alpha = 0, .duration = 500ms});
   bucket_.child("dreamV2").visible = row.closingBubble;

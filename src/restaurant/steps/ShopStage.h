@@ -12,14 +12,15 @@ class ShopStage : public StepOf<Shop> {
   void start() override;
 
  private:
-  void delay1st();
+  void delay1st();  // the bucket and the list come in
   void popIn(int line);
-  void startFunst();
-  void pick(Node& good, int number);
+  void startFunst();                                     // the shelves open
+  void itemfun1st(Node& good, int number);               // picked
+  void itemfunsst(Node& good, int number, Point shelf);  // let go
   // The line that still waits for the shelf item of this number, or 0.
   int openLineFor(int number) const;
   void take(int line);
-  void finish();
+  void nextfunst();  // a good has been taken
 
   Clip& panel_ = stage.clip("panel");
   Clip& bucket_ = stage.clip("bucket");

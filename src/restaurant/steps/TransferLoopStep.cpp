@@ -17,7 +17,7 @@ void TransferLoopStep::start() {
 
 void TransferLoopStep::offer() {
   tool_.gotoAndStop(kEmpty);
-  stage.offer(row.item, stage.bowlTarget(row.item), [this](Clip&) { drop(); });
+  stage.offer(row.item, stage.bowlTarget(row.item), nullptr, [this](Clip&) { drop(); });
 }
 
 void TransferLoopStep::handBack(int frame, Point nextBowl) {

@@ -53,9 +53,7 @@ std::optional<Point> destination(Player& player) {
   if (const Node* cake = player.shown("cake")) return cake->stageBounds().centre();
   if (player.screen().find("it1"))
     return player.screen().child("bucket/hitMc").stageBounds().centre();
-  for (int n = kChoices; n >= 1 && player.shown("bowl3"); --n)
-    if (const Clip* mould = numbered(player, "bowl3/s", n); mould->currentFrame() == 1)
-      return mould->stageBounds().centre();
+  if (const Node* ring = player.shown("hand_mc/ring")) return ring->toStage().apply(Point{});
   const auto tip = hintTip(player);
   return tip ? std::optional(*tip + kBelowHint) : std::nullopt;
 }
@@ -127,7 +125,7 @@ void putOnTopping(Player& player, int category, int option) {
   player.wait(1s);
 }
 
-bool onEndScreen(Player& player) { return player.shown("celebration") != nullptr; }
+bool onEndScreen(Player& player) { return player.screen().clip("celebration").currentFrame() == 2; }
 
 void decorate(Player& player) {
   player.wait(1s);
