@@ -1,63 +1,60 @@
+#include "pages/cooking/Recipe.h"
 #include "pages/cooking/recipes/trifle/Trifle.h"
 
 namespace tovila::cooking::strawberry_trifle {
+namespace {
+
+// One of the four strawberries, and its three steps.
+struct Berry {
+  int number;
+  std::string onBoard;  // its name there
+  struct Stage {
+    std::string step;
+    int zone;  // to press; it is on the hint frame after its number
+  } fetch, slice, serve;
+  std::string next;
+};
+
+Row prompting(const Berry::Stage& stage) {
+  return step(stage.step).prompt(stage.zone + 1, "hitZx" + std::to_string(stage.zone));
+}
 
 // clang-format off
-Steps strawberries() {
+// It goes onto the board, is sliced, and goes onto the plate.
+Steps slicing(const Berry& berry) {
+  const int n = berry.number;
+  const std::string onBoard = "thingsA1/" + berry.onBoard;
   return {
-      // The board, the basket and the plate.
-      step("funXX2").arranges(scene(2), appear("thingsA1")).then(600ms, "funXX3"),
-      step("funXX3").arranges(appear("thingsA2")).then(600ms, "funXX4"),
-      step("funXX4").arranges(appear("thingsA3")).then(600ms, "funXX5"),
-      step("funXX5").arranges(slide(kRack, 291)).then(500ms, "funXX6"),
-
-      // The first strawberry goes onto the board, is sliced, and goes onto the plate.
-      step("funXX6").prompt(2, "hitZx1").carry(490, setFrame("thingsA2", 2))
-          .dropOn(3, "hitZx2", setFrame("thingsA1", 2))
-          .onMiss(setFrame("thingsA2", 1)).then(500ms, "funXX7"),
-      step("funXX7").prompt(5, "hitZx4").carry(494, rack(kKnifeOut))
-          .stroke(2, sound(clicksound), setFrame("thingsA1/aa", 2), rack(kAllHanging))
-          .then(400ms, "funXX8"),
-      step("funXX8").prompt(3, "hitZx2").carry(495, hide("thingsA1/aa"))
-          .dropOn(4, "hitZx3", setFrame("thingsA3", 2))
-          .onMiss(show("thingsA1/aa")).then(500ms, "funXX9"),
-
-      // The second.
-      step("funXX9").prompt(6, "hitZx5").carry(491, setFrame("thingsA2", 3))
-          .dropOn(3, "hitZx2", setFrame("thingsA1", 3))
-          .onMiss(setFrame("thingsA2", 2)).then(500ms, "funXX10"),
-      step("funXX10").prompt(7, "hitZx6").carry(494, rack(kKnifeOut))
-          .stroke(3, sound(clicksound), setFrame("thingsA1/aa1", 2), rack(kAllHanging))
-          .then(400ms, "funXX11"),
-      step("funXX11").prompt(8, "hitZx7").carry(496, hide("thingsA1/aa1"))
-          .dropOn(4, "hitZx3", setFrame("thingsA3", 3))
-          .onMiss(show("thingsA1/aa1")).then(500ms, "funXX12"),
-
-      // The third.
-      step("funXX12").prompt(9, "hitZx8").carry(492, setFrame("thingsA2", 4))
-          .dropOn(3, "hitZx2", setFrame("thingsA1", 4))
-          .onMiss(setFrame("thingsA2", 3)).then(500ms, "funXX13"),
-      step("funXX13").prompt(10, "hitZx9").carry(494, rack(kKnifeOut))
-          .stroke(4, sound(clicksound), setFrame("thingsA1/aa2", 2), rack(kAllHanging))
-          .then(400ms, "funXX14"),
-      step("funXX14").prompt(11, "hitZx10").carry(497, hide("thingsA1/aa2"))
-          .dropOn(4, "hitZx3", setFrame("thingsA3", 4))
-          .onMiss(show("thingsA1/aa2")).then(500ms, "funXX15"),
-
-      // The fourth.
-      step("funXX15").prompt(12, "hitZx11").carry(493, setFrame("thingsA2", 5))
-          .dropOn(3, "hitZx2", setFrame("thingsA1", 5))
-          .onMiss(setFrame("thingsA2", 4)).then(500ms, "funXX16"),
-      step("funXX16").prompt(13, "hitZx12").carry(494, rack(kKnifeOut))
-          .stroke(5, sound(clicksound), setFrame("thingsA1/aa3", 2), rack(kAllHanging))
-          .then(400ms, "funXX17"),
-      step("funXX17").prompt(14, "hitZx13").carry(498, hide("thingsA1/aa3"))
-          .dropOn(4, "hitZx3", setFrame("thingsA3", 5))
-          .onMiss(show("thingsA1/aa3")).then(500ms, "funXX18"),
-
-      step("funXX18").arranges(slide("thingsA2", 1500), slide("thingsA3", -800),
-                               zoomOut("thingsA1", 1000ms)).then(500ms, "funXX19"),
+      prompting(berry.fetch).carry(489 + n, setFrame("thingsA2", n + 1))
+          .dropOn(3, "hitZx2", setFrame("thingsA1", n + 1))
+          .onMiss(setFrame("thingsA2", n)).then(500ms, berry.slice.step),
+      prompting(berry.slice).carry(494, rack(kKnifeOut))
+          .stroke(n + 1, sound(clicksound), setFrame(onBoard, 2), rack(kAllHanging))
+          .then(400ms, berry.serve.step),
+      prompting(berry.serve).carry(494 + n, hide(onBoard))
+          .dropOn(4, "hitZx3", setFrame("thingsA3", n + 1))
+          .onMiss(show(onBoard)).then(500ms, berry.next),
   };
+}
+
+}  // namespace
+
+Steps strawberries() {
+  return chain({
+      // The board, the basket and the plate.
+      {step("funXX2").arranges(scene(2), appear("thingsA1")).then(600ms, "funXX3"),
+       step("funXX3").arranges(appear("thingsA2")).then(600ms, "funXX4"),
+       step("funXX4").arranges(appear("thingsA3")).then(600ms, "funXX5"),
+       step("funXX5").arranges(slide(kRack, 291)).then(500ms, "funXX6")},
+
+      slicing({1, "aa",  {"funXX6", 1},   {"funXX7", 4},   {"funXX8", 2},   "funXX9"}),
+      slicing({2, "aa1", {"funXX9", 5},   {"funXX10", 6},  {"funXX11", 7},  "funXX12"}),
+      slicing({3, "aa2", {"funXX12", 8},  {"funXX13", 9},  {"funXX14", 10}, "funXX15"}),
+      slicing({4, "aa3", {"funXX15", 11}, {"funXX16", 12}, {"funXX17", 13}, "funXX18"}),
+
+      {step("funXX18").arranges(slide("thingsA2", 1500), slide("thingsA3", -800),
+                                zoomOut("thingsA1", 1000ms)).then(500ms, "funXX19")},
+  });
 }
 // clang-format on
 
