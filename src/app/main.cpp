@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "platform/DataFolder.h"
+#include "platform/Memory.h"
 #include "platform/desktop/ConsoleLog.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DialogProgram.h"
@@ -14,6 +15,7 @@
 
 int main() try {
   using namespace tovila;
+  limitHeapGrowth();
   const auto dataFolder = findDataFolder();
   const Settings settings(dataFolder);
   Window window("Tovila's Dessert Kitchen");

@@ -44,6 +44,7 @@ class Clip : public Node {
   void followAnchors();
 
   std::string describe() const override;
+  Clip* asClip() override { return this; }
 
  private:
   struct Slot {

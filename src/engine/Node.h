@@ -18,6 +18,7 @@ using cairo_t = struct _cairo;
 namespace tovila {
 
 class Clip;
+class Sprite;
 class Stage;
 class TextField;
 
@@ -112,6 +113,10 @@ class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
 
   // Sends the event to this node, then to each that holds it.
   void bubble(Event& event);
+
+  // For the walks of every frame, where `dynamic_cast` would be most of the work.
+  virtual Clip* asClip() { return nullptr; }
+  virtual const Sprite* asSprite() const { return nullptr; }
 
   // What a node of some kind has of its own, behind its children and in its own units.
   virtual Rect shapeBounds() const { return {}; }

@@ -18,6 +18,7 @@ class Sprite : public Node {
   const std::shared_ptr<const Picture>& picture() const { return picture_; }
   std::optional<Colour> colour() const { return colour_; }
 
+  const Sprite* asSprite() const override { return this; }
   Rect shapeBounds() const override { return picture_->bounds(); }
   bool shapeCovers(Point point) const override { return picture_->covers(point); }
   bool paints() const override { return true; }

@@ -8,7 +8,7 @@ namespace {
 // The clips that a tick has work for.
 void collectLively(const Node& node, std::vector<Clip*>& clips) {
   for (const auto& child : node.children()) {
-    auto* clip = dynamic_cast<Clip*>(child.get());
+    Clip* clip = child->asClip();
     if (clip && (clip->playing() || clip->lingering() || clip->definition().anchored))
       clips.push_back(clip);
     collectLively(*child, clips);

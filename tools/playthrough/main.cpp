@@ -1,6 +1,7 @@
 // Plays a recipe of the real game from start-up and back to the menu, as a player would.
 #include <iostream>
 
+#include "platform/Memory.h"
 #include "playthrough/Route.h"
 
 namespace {
@@ -69,6 +70,7 @@ void playOnly(Player& player, const std::string& screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  limitHeapGrowth();
   Request request;
   try {
     request = parse({argv + 1, argv + argc});

@@ -114,7 +114,7 @@ Rect DrawList::addShape(const Node& node, const State& state) {
   step.look = node.look();
   step.matrix = state.matrix;
   step.node = &node;
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) aim(step, *sprite, state);
+  if (const auto* sprite = node.asSprite()) aim(step, *sprite, state);
   return steps_.emplace_back(std::move(step)).box;
 }
 
@@ -125,12 +125,16 @@ std::shared_ptr<RasterCache::Entry> DrawList::chooseRaster(DrawStep& step, const
   };
   if (!before_) return at(step.scale);
   const DrawStep* last = before_->find(step);
-  if (!last) return at(detail);
+  if (!last) {
+    provisional_ = true;
+    return at(detail);
+  }
 
   step.rested = std::abs(step.scale - last->scale) < 1e-9 ? last->rested + 1 : 0;
   // What is turned is never copied pixel for pixel, so a raster of about its size will do.
   const double fit = step.scale * view_.scaleX() / last->raster->key().scaleX;
   const bool sharp = step.matrix.b == 0 ? std::abs(fit - 1) < 1e-3 : fit > 0.6 && fit < 1.05;
+  provisional_ = provisional_ || !sharp;
   if (!sharp && step.rested >= kFramesToRest) {
     if (auto exact = at(step.scale); exact->ready()) return exact;
   } else if (fit > 1.05 && step.scale <= detail) {

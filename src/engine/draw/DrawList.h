@@ -41,6 +41,8 @@ class DrawList {
            const DrawList* before = nullptr);
 
   const std::vector<DrawStep>& steps() const { return steps_; }
+  // Whether a later list of the same tree may have sharper rasters.
+  bool provisional() const { return provisional_; }
   // Rectangles of whole pixels that do not overlap, outside which both lists paint the same.
   std::vector<Rect> changesSince(const DrawList& before) const;
 
@@ -62,6 +64,7 @@ class DrawList {
   std::vector<DrawStep> steps_;
   std::vector<std::pair<std::uint64_t, std::size_t>> index_;  // identities and their steps, sorted
   const DrawList* before_ = nullptr;
+  bool provisional_ = false;
   Matrix view_;
   Rect target_;
   RasterCache* rasters_ = nullptr;

@@ -27,6 +27,7 @@ class Renderer {
   Bitmap target_;
   Matrix view_;
   DrawList shown_;
+  std::uint64_t fingerprint_ = 0;
   bool stale_ = true;
 };
 
