@@ -134,6 +134,11 @@ int Clip::nextStop() const {
   return stop;
 }
 
+int Clip::ticksToLinger() const {
+  if (!lingering()) return 0;
+  return nearest(((playing_ ? nextStop() : frame_) - time_) / pace_);
+}
+
 void Clip::advance() {
   // A frame that was reached earlier in this tick has not been seen yet.
   if (!stage() || jumpedOnTick_ == stage()->ticks()) return;

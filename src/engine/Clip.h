@@ -22,6 +22,8 @@ class Clip : public Node {
   bool playing() const { return playing_; }
   // Whether the picture has yet to catch up with the frame.
   bool lingering() const { return definition_->linger > 0 && pace_ < 1 && time_ < frame_; }
+  // For how many more ticks it will, if nothing makes it jump.
+  int ticksToLinger() const;
   // The frame on which playing on from here would stop.
   int nextStop() const;
   // Throws a `ContentError` for an unknown label.

@@ -35,7 +35,7 @@ Act putBack(std::string path) {
     Node& prop = kitchen.node(path);
     prop.visible = true;
     prop.alpha = 0;
-    kitchen.scope.tween(prop, {.alpha = 1, .duration = 200ms, .delay = 350ms});
+    kitchen.scope.tween(prop, {.alpha = 1, .duration = 200ms, .delay = kitchen.timeToLinger()});
   };
 }
 

@@ -28,7 +28,8 @@ Act silence(Channel channel);
 
 Act show(std::string path);
 Act hide(std::string path);
-// Shows a prop that has just been poured from, once its double over the bowl has swung away.
+// Shows a container or tool that has just been used. It fades in only when the lingering picture
+// of its use has ended, so that there are never two of it.
 Act putBack(std::string path);
 Act setX(std::string path, double x);
 

@@ -3,6 +3,16 @@
 #include "engine/ContentError.h"
 
 namespace tovila::cooking {
+namespace {
+
+int ticksToLinger(const Node& node) {
+  const auto* clip = dynamic_cast<const Clip*>(&node);
+  int ticks = clip ? clip->ticksToLinger() : 0;
+  for (const auto& child : node.children()) ticks = std::max(ticks, ticksToLinger(*child));
+  return ticks;
+}
+
+}  // namespace
 
 Node& Kitchen::node(std::string_view path) const {
   constexpr std::string_view kCarried = "dragMc/";
@@ -16,6 +26,8 @@ Clip& Kitchen::clip(std::string_view path) const {
   if (auto* clip = dynamic_cast<Clip*>(&found)) return *clip;
   throw ContentError(found.describe(), "is not a clip");
 }
+
+Millis Kitchen::timeToLinger() const { return Millis(ticksToLinger(view_) * 1000 / Stage::kFrameRate); }
 
 void Kitchen::run(const Acts& acts) {
   for (const Act& act : acts) act(*this);

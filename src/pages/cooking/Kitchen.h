@@ -16,6 +16,9 @@ class Kitchen {
   Clip& clip(std::string_view path) const;
   Clip& hints() const { return clip(parts.hints); }
 
+  // Until the last lingering picture on the screen has ended.
+  Millis timeToLinger() const;
+
   void run(const Acts& acts);
 
   GameRoot& root;

@@ -53,6 +53,19 @@ TEST_F(CookingPageTest, TheMenuButtonCanBeReachedWithAToolOnThePointer) {
   EXPECT_NE(player.stage().pointer().cursor(), Cursor::Hidden);
 }
 
+TEST_F(CookingPageTest, APouredContainerComesBackOnlyWhenItsPictureHasEnded) {
+  cookUntil("funB67");
+  while (!player.shown("hitMc37")) cook.act();
+  cook.act();
+  player.waitFor("hitMc39");
+  const auto& bowl = dynamic_cast<Clip&>(*player.shown("itemMz18"));
+  const Node& tin = *player.shown("itemMz22");
+  ASSERT_TRUE(bowl.lingering());
+  for (; bowl.lingering(); player.wait(10ms)) ASSERT_EQ(tin.alpha, 0);
+  player.wait(300ms);
+  EXPECT_EQ(tin.alpha, 1);
+}
+
 TEST_F(CookingPageTest, LeavingInMidWhiskEndsTheLoopAndTheChainEvenForTheNextVisit) {
   cookUntil("funB57");
   cook.act();
@@ -69,6 +82,14 @@ TEST_F(CookingPageTest, LeavingInMidWhiskEndsTheLoopAndTheChainEvenForTheNextVis
   player.wait(1000ms);
   EXPECT_THAT(std::vector(steps.begin() + before - 2, steps.end()),
               testing::ElementsAre("funB57", "funRR1", "funRR1", "funB1"));
+}
+
+TEST(CookingGestures, AHastyFingerCompletesEveryStrokeAndTraceAtTheFirstTry) {
+  for (const Recipe& recipe : allRecipes()) {
+    Player player;
+    player.root().gotoAndStop(recipe.label);
+    EXPECT_NO_THROW(Cook(player, recipe, Cook::Finger::Hasty).play()) << recipe.label;
+  }
 }
 
 }  // namespace

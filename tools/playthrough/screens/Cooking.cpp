@@ -1,5 +1,7 @@
 #include "playthrough/screens/Cooking.h"
 
+#include <ranges>
+
 #include "pages/cooking/recipes/Recipes.h"
 #include "playthrough/screens/CookingSigns.h"
 
@@ -7,6 +9,17 @@ namespace tovila {
 namespace {
 
 constexpr Millis kReaction = 500ms;
+
+// An oval in four moves; a stroke in three, and well off to one side.
+std::vector<Point> hastyWay(const std::vector<Point>& line) {
+  const Point from = line.front(), to = line.back(), halfway = line[line.size() / 2];
+  const Point bulge = halfway - (from + to) * 0.5;
+  if (std::hypot(bulge.x, bulge.y) > 100)
+    return {from, line[line.size() / 4], halfway, line[line.size() * 3 / 4], to};
+  const Point along = (to - from) * (1.0 / 3);
+  const Point start = from + Point{along.y, -along.x} * 0.8;
+  return {start, start + along, start + along * 2, start + along * 3};
+}
 
 }  // namespace
 
@@ -114,9 +127,11 @@ void Cook::followLine() {
   const std::size_t step = stepsRun();
   const auto over = [&] { return stepsRun() != step || dottedLineOn(screen).empty(); };
   if (player_.chance(0.3)) line.resize(line.size() / 3);
+  if (finger_ == Finger::Hasty) line = hastyWay(line);
+  player_.jumpTo(line.front());
   player_.press();
-  for (const Point dot : line)
-    if (!over()) player_.glideTo(dot);
+  for (const Point dot : line | std::views::drop(1))
+    if (!over()) player_.jumpTo(dot);
   player_.release();
   if (!player_.options().clumsy) player_.waitUntil("the gesture to count", over, 1s);
 }

@@ -8,7 +8,11 @@ namespace tovila {
 
 class Cook {
  public:
-  Cook(Player& player, cooking::Recipe recipe) : player_(player), recipe_(std::move(recipe)) {}
+  // A hasty finger lands beside the start of a line, gets to its end in a few moves and lifts.
+  enum class Finger { Careful, Hasty };
+
+  Cook(Player& player, cooking::Recipe recipe, Finger finger = Finger::Careful)
+      : player_(player), recipe_(std::move(recipe)), finger_(finger) {}
 
   // Waits until the screen asks for something and does it. Returns false once it has ended.
   bool act();
@@ -31,6 +35,7 @@ class Cook {
 
   Player& player_;
   cooking::Recipe recipe_;
+  Finger finger_;
   std::size_t attemptedStep_ = 0;
   int attempts_ = 0;
 };

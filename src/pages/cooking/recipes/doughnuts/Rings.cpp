@@ -26,7 +26,7 @@ Steps kneading() {
       step("funH66").arranges(startTimer(2)),
       step("funH67").arranges(zoomOut("clockMcc"), setFrame("itemMs19", 3)).then(300ms, "funH68"),
       step("funH68").prompt(32, "hitMs31").tap(play("itemMs19/paperMc")),
-      step("funH69").arranges(show("itemMs21"), moveTo("itemMs20", 1600), moveTo("itemMs21", -1020),
+      step("funH69").arranges(putBack("itemMs21"), moveTo("itemMs20", 1600), moveTo("itemMs21", -1020),
                               moveTo("itemMs19", -299)).then(400ms, "funH70"),
   };
 }
