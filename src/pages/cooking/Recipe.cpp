@@ -6,14 +6,14 @@
 
 namespace tovila::cooking {
 
-const Step& Recipe::stepNamed(std::string_view name) const {
-  const auto found = std::ranges::find(steps, name, &Step::name);
+const CookingStep& Recipe::stepNamed(std::string_view name) const {
+  const auto found = std::ranges::find(steps, name, &CookingStep::name);
   if (found == steps.end()) throw ContentError(clip, "has no step \"" + std::string(name) + '"');
   return *found;
 }
 
 const Task* Recipe::taskCarrying(int frame) const {
-  for (const Step& step : steps)
+  for (const CookingStep& step : steps)
     for (const Task& task : step.tasks)
       if (task.carried == frame) return &task;
   return nullptr;

@@ -1,14 +1,15 @@
 // Everything in which one cooking screen differs from another.
 #pragma once
 
-#include "pages/cooking/Step.h"
+#include "pages/cooking/CookingStep.h"
 
 namespace tovila::cooking {
 
 // What the parts are called in the screen's clip. One that the screen lacks is empty.
 struct Parts {
-  std::string cook{}, bubble{};
-  std::string props{};
+  std::string cook{}, bubble{};  // the guide character, and her praise
+  std::string props{};           // the prop container, with a frame for each scene
+  // The hint clip, the stroke arrow clip and the trace line clip: a frame for each thing asked.
   std::string hints{}, strokes{}, traces{};
   std::string panel{}, next{}, replay{}, menu{}, moreGames{};
 };
@@ -31,7 +32,7 @@ struct Recipe {
   Steps steps;
 
   // Throws a `ContentError` when there is no such step.
-  const Step& stepNamed(std::string_view name) const;
+  const CookingStep& stepNamed(std::string_view name) const;
   // The first task that puts this frame on the pointer, if any.
   const Task* taskCarrying(int frame) const;
 };

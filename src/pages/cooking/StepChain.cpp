@@ -11,7 +11,7 @@ constexpr int kBlank = 1;
 }  // namespace
 
 void StepChain::run(const std::string& name) {
-  const Step& step = recipe_.stepNamed(name);
+  const CookingStep& step = recipe_.stepNamed(name);
   kitchen_.root.trace("step", name);
   kitchen_.run(step.acts);
   if (step.tasks.empty()) return goOn(step);
@@ -24,7 +24,7 @@ void StepChain::follow(const Link& link) {
   kitchen_.scope.after(link.delay, [this, &link] { run(link.step); });
 }
 
-void StepChain::goOn(const Step& step) {
+void StepChain::goOn(const CookingStep& step) {
   if (step.next) follow(*step.next);
 }
 
@@ -42,25 +42,25 @@ void StepChain::begin(std::size_t task) {
   kitchen_.run(task_->onCarry);
 
   int hint = kBlank;
-  if (const auto* drop = awaited<Drop>()) hint = drop->hint;
-  if (const auto* rub = awaited<Rub>()) hint = rub->hint;
+  if (const auto* drop = awaited<DragStep>()) hint = drop->hint;
+  if (const auto* rub = awaited<RubStep>()) hint = rub->hint;
   showFrame(recipe_.parts.hints, hint);
-  if (const auto* stroke = awaited<Stroke>()) showFrame(recipe_.parts.strokes, stroke->arrow);
-  if (const auto* trace = awaited<Trace>()) showFrame(recipe_.parts.traces, trace->line);
-  if (awaited<Tap>()) tap();
+  if (const auto* stroke = awaited<StrokeStep>()) showFrame(recipe_.parts.strokes, stroke->arrow);
+  if (const auto* trace = awaited<TraceStep>()) showFrame(recipe_.parts.traces, trace->line);
+  if (awaited<TapStep>()) tap();
 }
 
 // The success may reach a frame that calls the next step at once, so it runs last.
-const Step& StepChain::succeed() {
-  const Step& step = *step_;
+const CookingStep& StepChain::succeed() {
+  const CookingStep& step = *step_;
   kitchen_.run(std::exchange(task_, nullptr)->onSuccess);
   return step;
 }
 
 bool StepChain::holdsGestureTool() const {
   const Task* task = recipe_.taskCarrying(hand_.frame());
-  return task &&
-         (std::holds_alternative<Stroke>(task->goal) || std::holds_alternative<Trace>(task->goal));
+  return task && (std::holds_alternative<StrokeStep>(task->goal) ||
+                  std::holds_alternative<TraceStep>(task->goal));
 }
 
 void StepChain::press(Node& target) {
@@ -75,18 +75,18 @@ void StepChain::press(Node& target) {
 
 void StepChain::release() {
   if (holdsGestureTool()) gesture_.release();
-  if (const auto* awaitedDrop = awaited<Drop>()) drop(*awaitedDrop);
+  if (const auto* awaitedDrop = awaited<DragStep>()) drop(*awaitedDrop);
 }
 
 void StepChain::move() {
-  if (const auto* awaitedRub = awaited<Rub>()) return rub(*awaitedRub);
-  if (const auto* awaitedStroke = awaited<Stroke>()) return stroke(*awaitedStroke);
-  if (awaited<Trace>()) trace();
+  if (const auto* awaitedRub = awaited<RubStep>()) return rub(*awaitedRub);
+  if (const auto* awaitedStroke = awaited<StrokeStep>()) return stroke(*awaitedStroke);
+  if (awaited<TraceStep>()) trace();
 }
 
 void StepChain::tap() { goOn(succeed()); }
 
-void StepChain::drop(const Drop& drop) {
+void StepChain::drop(const DragStep& drop) {
   if (!touches(drop.target)) {
     if (!task_->onMiss) return;
     hand_.park();
@@ -98,20 +98,20 @@ void StepChain::drop(const Drop& drop) {
   kitchen_.root.sounds.play(rollsound);
   if (!chained) hand_.park();
   showFrame(recipe_.parts.hints, kBlank);
-  const Step& step = succeed();
+  const CookingStep& step = succeed();
   if (chained) begin(following);
   praise_.count();
   // The same release may also lie over the second target.
   chained ? release() : goOn(step);
 }
 
-void StepChain::stroke(const Stroke& stroke) {
+void StepChain::stroke(const StrokeStep& stroke) {
   const std::string& arrow = recipe_.parts.strokes;
   if (!gesture_.stroke(touches(arrow + "/arrowhit1"), touches(arrow + "/arrowhit4"))) return;
-  const Step& step = succeed();
-  if (stroke.tool == Stroke::Tool::Parked) hand_.park();
-  if (stroke.tool == Stroke::Tool::Idle) hand_.setFrame(CarriedItem::kIdleFrame);
-  if (stroke.tool != Stroke::Tool::KeptWithArrow) {
+  const CookingStep& step = succeed();
+  if (stroke.tool == StrokeStep::Tool::Parked) hand_.park();
+  if (stroke.tool == StrokeStep::Tool::Idle) hand_.setFrame(CarriedItem::kIdleFrame);
+  if (stroke.tool != StrokeStep::Tool::KeptWithArrow) {
     showFrame(arrow, kBlank);
     gesture_.reset();
   }
@@ -126,7 +126,7 @@ void StepChain::trace() {
   if (recipe_.traceForgetsPress) gesture_.forgetPress();
   if (!done) return;
   kitchen_.run({sound(rollsound1), sound(rollsound)});
-  const Step& step = succeed();
+  const CookingStep& step = succeed();
   showFrame(line, kBlank);
   hand_.park();
   gesture_.reset();
@@ -135,7 +135,7 @@ void StepChain::trace() {
 }
 
 // The fill's last frame calls the next step, which puts the tool away.
-void StepChain::rub(const Rub& rub) {
+void StepChain::rub(const RubStep& rub) {
   if (!touches(rub.area)) return;
   Clip& fill = kitchen_.clip(rub.fill);
   kitchen_.run(task_->onSuccess);

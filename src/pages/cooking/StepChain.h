@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pages/cooking/Gesture.h"
-#include "pages/cooking/Praise.h"
+#include "pages/cooking/PraiseCounter.h"
 
 namespace tovila::cooking {
 
@@ -23,14 +23,14 @@ class StepChain {
   void arm();
   void begin(std::size_t task);
   // Ends the wait for the player, and returns the step that waited.
-  const Step& succeed();
-  void goOn(const Step& step);
+  const CookingStep& succeed();
+  void goOn(const CookingStep& step);
 
   void tap();
-  void drop(const Drop& drop);
-  void stroke(const Stroke& stroke);
+  void drop(const DragStep& drop);
+  void stroke(const StrokeStep& stroke);
   void trace();
-  void rub(const Rub& rub);
+  void rub(const RubStep& rub);
 
   template <class Goal>
   const Goal* awaited() const {
@@ -43,10 +43,10 @@ class StepChain {
   Kitchen& kitchen_;
   const Recipe& recipe_;
   CarriedItem& hand_;
-  Praise praise_;
+  PraiseCounter praise_;
   Gesture gesture_;
-  const Step* step_ = nullptr;  // the last that asked for something
-  const Task* task_ = nullptr;  // of that step, from its pick to its success
+  const CookingStep* step_ = nullptr;  // the last that asked for something
+  const Task* task_ = nullptr;         // of that step, from its pick to its success
   std::weak_ptr<Node> armed_;
 };
 

@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
-#include "pages/cooking/recipes/Recipes.h"
-#include "playthrough/screens/Cooking.h"
+#include "CookingRun.h"
+#include "playthrough/screens/CookingSigns.h"
 
 namespace tovila::cooking {
 namespace {
@@ -9,39 +7,40 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
-class CookingPageTest : public testing::Test {
+class CookingPageTest : public CookingRun {
  protected:
-  CookingPageTest() { root.gotoAndStop("page1"); }
+  CookingPageTest() : CookingRun(layerCake()) {}
 
-  void cookUntil(const std::string& step) {
-    while (player.recorder().lastStep() != step) ASSERT_TRUE(cook.act());
-  }
-
-  Player player;
   GameRoot& root = player.root();
-  const std::vector<std::string>& steps = player.recorder().all("step");
-  Cook cook{player, layerCake()};
 };
 
 TEST_F(CookingPageTest, AFlawlessPlayRunsEveryStepOnceAndReplayStartsAfresh) {
-  std::vector<std::string> sounds;
-  player.outside().audio.onPlay = [&](const Sound& sound) { sounds.emplace_back(sound.name); };
   EXPECT_EQ(player.shown("nextBtn02"), nullptr);
   EXPECT_FALSE(player.spotOn(*player.shown("replay1")));
-  while (cook.act()) {
-  }
+  cookToTheEnd();
 
-  std::vector<std::string> table;
-  for (const Step& step : layerCake().steps) table.push_back(step.name);
-  EXPECT_EQ(steps, table);
+  EXPECT_EQ(steps, tableOrder());
   EXPECT_THAT(sounds, Contains("bubble").Times(11));
   EXPECT_THAT(sounds, Contains("spray1").Times(4));
-  EXPECT_THAT(player.outside().audio.loops(), IsEmpty());
+  EXPECT_THAT(audio.loops(), IsEmpty());
 
   player.tap("replay1");
   player.waitFor("hitMc1");
   EXPECT_EQ(player.shown("nextBtn02"), nullptr);
   EXPECT_THAT(steps, Contains("funB6").Times(2));
+}
+
+TEST_F(CookingPageTest, APressOnTheArrowTakesWhatItPointsAt) {
+  const auto pressArrowAt = [&](const char* zone) {
+    player.waitFor(zone);
+    player.jumpTo(hintArrowOn(player.screen())->tip - Point{0, 90});
+    player.press();
+    return root.dragMc.frame();
+  };
+  EXPECT_EQ(pressArrowAt("hitMc1"), 2) << "over a whole prop";
+  cookUntil("funB7");
+  cook.act();
+  EXPECT_EQ(pressArrowAt("hitMc5"), 4) << "over a part of one";
 }
 
 TEST_F(CookingPageTest, TheMenuButtonCanBeReachedWithAToolOnThePointer) {
@@ -69,9 +68,9 @@ TEST_F(CookingPageTest, APouredContainerComesBackOnlyWhenItsPictureHasEnded) {
 TEST_F(CookingPageTest, LeavingInMidWhiskEndsTheLoopAndTheChainEvenForTheNextVisit) {
   cookUntil("funB57");
   cook.act();
-  player.waitUntil("the mixer", [&] { return !player.outside().audio.loops().empty(); });
+  player.waitUntil("the mixer", [&] { return !audio.loops().empty(); });
   player.tap("menuBut2");
-  EXPECT_THAT(player.outside().audio.loops(), IsEmpty());
+  EXPECT_THAT(audio.loops(), IsEmpty());
 
   // Once more, this time with the intro's timer pending.
   root.gotoAndStop("page1");

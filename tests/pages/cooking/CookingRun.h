@@ -26,7 +26,7 @@ class CookingRun : public testing::Test {
   }
   Names tableOrder() const {
     Names names;
-    for (const Step& step : recipe.steps) names.push_back(step.name);
+    for (const CookingStep& step : recipe.steps) names.push_back(step.name);
     return names;
   }
 

@@ -13,7 +13,7 @@ constexpr Point kWall{1100, 250};
 class StepChainTest : public testing::Test {
  protected:
   // The row must be called "asks"; "after" is there to follow it.
-  void start(Step asks, bool traceForgetsPress = false) {
+  void start(CookingStep asks, bool traceForgetsPress = false) {
     Recipe recipe = layerCake();
     recipe.praiseEvery = 2;
     recipe.traceForgetsPress = traceForgetsPress;
@@ -100,13 +100,15 @@ TEST_F(StepChainTest, AChainedDropKeepsItsItemAndCountsTwice) {
 }
 
 TEST_F(StepChainTest, OneReleaseOverBothTargetsCompletesAChainedDrop) {
-  start(step("asks").carry(2).dropOn(3, "hitMc2").carry(4).dropOn(1, "itemMz1").then(10ms, "after"));
+  start(
+      step("asks").carry(2).dropOn(3, "hitMc2").carry(4).dropOn(1, "itemMz1").then(10ms, "after"));
   player.tapAt(middleOf("itemMz1"));
   EXPECT_EQ(timesGoneOn(), 1);
 }
 
 TEST_F(StepChainTest, AStrokeNeedsAPressOfItsOwnAndCompletesOnce) {
-  start(step("asks").prompt(2, "hitMc1").carry(3).stroke(2).keepToolAndArrow().then(500ms, "after"));
+  start(
+      step("asks").prompt(2, "hitMc1").carry(3).stroke(2).keepToolAndArrow().then(500ms, "after"));
   player.pressOn(*player.shown("hitMc1"));
   sweep({"arrowhit1", "arrowhit4", "arrowhit4"});
   EXPECT_EQ(timesGoneOn(), 0);

@@ -68,9 +68,9 @@ Cook::Request Cook::request() const {
   return next && player_.spotOn(*next) ? Request::Leave : Request::None;
 }
 
-const cooking::Rub* Cook::rubInHand() const {
+const cooking::RubStep* Cook::rubInHand() const {
   const cooking::Task* task = recipe_.taskCarrying(player_.root().dragMc.frame());
-  return task ? std::get_if<cooking::Rub>(&task->goal) : nullptr;
+  return task ? std::get_if<cooking::RubStep>(&task->goal) : nullptr;
 }
 
 std::size_t Cook::stepsRun() const { return player_.recorder().all("step").size(); }
@@ -138,7 +138,7 @@ void Cook::followLine() {
 
 void Cook::rub() {
   countAttempt();
-  const cooking::Rub* rub = rubInHand();
+  const cooking::RubStep* rub = rubInHand();
   const Node* area = player_.shown(rub->area);
   if (!area) player_.fail("there is no \"" + rub->area + "\" to rub");
   const Rect box = area->stageBounds();
@@ -146,7 +146,8 @@ void Cook::rub() {
     player_.fail("the place to rub is off the stage or not on a prop");
   // Some twenty moves at a time, so that the pictures show the fill growing.
   for (const double side : {-0.25, 0.25, -0.25, 0.25})
-    if (rubInHand() == rub) player_.glideTo(box.centre() + Point{side * box.width, 0}, box.width / 12);
+    if (rubInHand() == rub)
+      player_.glideTo(box.centre() + Point{side * box.width, 0}, box.width / 12);
 }
 
 ScreenPlayers cookingPlayers() {

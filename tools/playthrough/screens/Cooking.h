@@ -23,7 +23,7 @@ class Cook {
   enum class Request { None, Press, Drop, Gesture, Rub, Leave };
 
   Request request() const;
-  const cooking::Rub* rubInHand() const;
+  const cooking::RubStep* rubInHand() const;
   Point hintedSpot();
   std::size_t stepsRun() const;
   void countAttempt();

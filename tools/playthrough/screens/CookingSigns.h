@@ -1,4 +1,4 @@
-// Reads a cooking screen as a child would: by the arrows and dotted lines that are drawn on it.
+// Reads a cooking screen as a child would: by the yellow and green arrows that are drawn on it.
 #pragma once
 
 #include <optional>

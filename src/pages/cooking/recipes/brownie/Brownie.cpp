@@ -14,12 +14,12 @@ Row take(std::string name, int hint, const std::string& prop, int carried) {
 }
 
 // clang-format off
-Step addTo(const std::string& bowl, std::string name, int hint, const std::string& prop, int carried) {
+CookingStep addTo(const std::string& bowl, std::string name, int hint, const std::string& prop, int carried) {
   return take(std::move(name), hint, prop, carried).dropOn(kAtBowl, bowl, playOn(bowl)).onMiss(show(prop));
 }
 
 // The bowl calls this step twice: to switch the mixer on, and to switch it off.
-Step mixerSwitch(std::string name, int hint, std::string button, std::string bowl) {
+CookingStep mixerSwitch(std::string name, int hint, std::string button, std::string bowl) {
   return step(std::move(name)).prompt(hint, std::move(button))
       .tap(silence(watersoundChannel), playOn(std::move(bowl)));
 }

@@ -1,7 +1,7 @@
 // The stations of the chocolate-glazed doughnuts, in the order of play.
 #pragma once
 
-#include "pages/cooking/Step.h"
+#include "pages/cooking/CookingStep.h"
 
 namespace tovila::cooking::doughnuts {
 

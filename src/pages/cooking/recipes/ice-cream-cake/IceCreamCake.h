@@ -1,7 +1,7 @@
 // The stations of the mint-chocolate ice-cream cake, in the order of play.
 #pragma once
 
-#include "pages/cooking/Step.h"
+#include "pages/cooking/CookingStep.h"
 
 namespace tovila::cooking::ice_cream_cake {
 

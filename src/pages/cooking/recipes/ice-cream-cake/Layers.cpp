@@ -5,7 +5,7 @@ namespace tovila::cooking::ice_cream_cake {
 // clang-format off
 Steps layers() {
   // The load on the tool dwindles as the layer grows.
-  const auto spread = [](std::string name, int layer, int tool, const std::string& load) -> Step {
+  const auto spread = [](std::string name, int layer, int tool, const std::string& load) -> CookingStep {
     const std::string patch = "thinW9/dez" + std::to_string(layer);
     return step(std::move(name)).arranges(setFrame("hintQ", layer + 1), slide("hintQ", 127))
         .carry(tool).rub(1, patch, patch, stepFrame("dragMc/" + load));

@@ -14,20 +14,20 @@ struct Prompt {
   std::string pressed;  // a zone of that hint frame, or a prop
 };
 
-struct Tap {};
-struct Drop {
+struct TapStep {};
+struct DragStep {
   int hint = 1;
   std::string target;  // a zone of that hint frame, or a prop
 };
-struct Stroke {
+struct StrokeStep {
   enum class Tool { Parked, Kept, KeptWithArrow, Idle };
   int arrow = 1;
   Tool tool = Tool::Parked;  // what becomes of it afterwards
 };
-struct Trace {
+struct TraceStep {
   int line = 1;
 };
-struct Rub {
+struct RubStep {
   int hint = 1;
   std::string area;
   std::string fill;
@@ -37,7 +37,7 @@ struct Rub {
 struct Task {
   int carried = 0;  // the frame that goes on the pointer for it; 0 leaves the pointer as it is
   Acts onCarry{};
-  std::variant<Tap, Drop, Stroke, Trace, Rub> goal{};
+  std::variant<TapStep, DragStep, StrokeStep, TraceStep, RubStep> goal{};
   Acts onSuccess{};  // of a rub: on each move that counts
   std::optional<Acts> onMiss{};
 };
@@ -47,45 +47,45 @@ struct Link {
   std::string step;
 };
 
-struct Step {
+struct CookingStep {
   std::string name;
   Acts acts{};
   std::optional<Prompt> prompted{};
-  std::vector<Task> tasks{};  // more than one only in a chained drop
+  std::vector<Task> tasks{};   // more than one only in a chained drop
   std::optional<Link> next{};  // without one, a clip calls the next step
 };
 
-// Writes a `Step`, clause by clause.
+// Writes a `CookingStep`, clause by clause.
 class Row {
  public:
   explicit Row(std::string name) : step_{std::move(name)} {}
-  operator Step() { return std::move(step_); }  // NOLINT(google-explicit-constructor)
+  operator CookingStep() { return std::move(step_); }  // NOLINT(google-explicit-constructor)
 
   // What the step does by itself: silently, or with the swish of props coming and going.
   Row& does(auto... acts) { return add(step_.acts, {acts...}); }
   Row& arranges(auto... acts) { return does(sound(dressupsound), acts...); }
 
   Row& prompt(int hint, std::string pressed);
-  Row& tap(auto... acts) { return aim(Tap{}, {acts...}); }
+  Row& tap(auto... acts) { return aim(TapStep{}, {acts...}); }
   // After a prompt the press picks the item up; without one the step puts it on the pointer.
   Row& carry(int frame, auto... acts) { return pick(frame, {acts...}); }
 
   Row& dropOn(int hint, std::string target, auto... acts) {
-    return aim(Drop{hint, std::move(target)}, {acts...});
+    return aim(DragStep{hint, std::move(target)}, {acts...});
   }
   // Without this clause an item that is let go elsewhere stays on the pointer.
   Row& onMiss(auto... acts) { return add(step_.tasks.back().onMiss.emplace(), {acts...}); }
 
-  Row& stroke(int arrow, auto... acts) { return aim(Stroke{arrow}, {acts...}); }
+  Row& stroke(int arrow, auto... acts) { return aim(StrokeStep{arrow}, {acts...}); }
   // Unless the row says one of these, the tool is parked after its stroke.
-  Row& keepTool() { return leave(Stroke::Tool::Kept); }
-  Row& keepToolAndArrow() { return leave(Stroke::Tool::KeptWithArrow); }
-  Row& idleTool() { return leave(Stroke::Tool::Idle); }
+  Row& keepTool() { return leave(StrokeStep::Tool::Kept); }
+  Row& keepToolAndArrow() { return leave(StrokeStep::Tool::KeptWithArrow); }
+  Row& idleTool() { return leave(StrokeStep::Tool::Idle); }
 
-  Row& trace(int line, auto... acts) { return aim(Trace{line}, {acts...}); }
+  Row& trace(int line, auto... acts) { return aim(TraceStep{line}, {acts...}); }
   // Each move over the area runs the acts and takes the fill one frame on, up to its last.
   Row& rub(int hint, std::string area, std::string fill, auto... acts) {
-    return aim(Rub{hint, std::move(area), std::move(fill)}, {acts...});
+    return aim(RubStep{hint, std::move(area), std::move(fill)}, {acts...});
   }
 
   // The delay counts from the player's success, or from the step itself if it asks for nothing.
@@ -95,13 +95,13 @@ class Row {
   Row& add(Acts& to, const Acts& acts);
   Row& pick(int frame, Acts acts);
   Row& aim(decltype(Task::goal) goal, Acts acts);
-  Row& leave(Stroke::Tool tool);
+  Row& leave(StrokeStep::Tool tool);
 
-  Step step_;
+  CookingStep step_;
 };
 
 inline Row step(std::string name) { return Row(std::move(name)); }
 
-using Steps = std::vector<Step>;
+using Steps = std::vector<CookingStep>;
 
 }  // namespace tovila::cooking

@@ -1,4 +1,4 @@
-#include "pages/cooking/Praise.h"
+#include "pages/cooking/PraiseCounter.h"
 
 namespace tovila::cooking {
 namespace {
@@ -8,7 +8,7 @@ constexpr int kPraising = 2;
 
 }  // namespace
 
-void Praise::count() {
+void PraiseCounter::count() {
   if (++count_ < recipe_.praiseEvery) return;
   count_ = 0;
   showFrame(kPraising);
@@ -16,7 +16,7 @@ void Praise::count() {
   kitchen_.scope.after(2700ms, [this] { showFrame(kQuiet); });
 }
 
-void Praise::showFrame(int frame) {
+void PraiseCounter::showFrame(int frame) {
   kitchen_.clip(recipe_.parts.bubble).gotoAndStop(frame);
   if (recipe_.cookCheers) kitchen_.clip(recipe_.parts.cook).gotoAndStop(frame);
 }

@@ -5,9 +5,9 @@
 
 namespace tovila::cooking {
 
-class Praise {
+class PraiseCounter {
  public:
-  Praise(Kitchen& kitchen, const Recipe& recipe) : kitchen_(kitchen), recipe_(recipe) {}
+  PraiseCounter(Kitchen& kitchen, const Recipe& recipe) : kitchen_(kitchen), recipe_(recipe) {}
 
   void count();
 

@@ -1,4 +1,4 @@
-#include "pages/cooking/Step.h"
+#include "pages/cooking/CookingStep.h"
 
 namespace tovila::cooking {
 
@@ -31,8 +31,8 @@ Row& Row::aim(decltype(Task::goal) goal, Acts acts) {
   return *this;
 }
 
-Row& Row::leave(Stroke::Tool tool) {
-  std::get<Stroke>(step_.tasks.back().goal).tool = tool;
+Row& Row::leave(StrokeStep::Tool tool) {
+  std::get<StrokeStep>(step_.tasks.back().goal).tool = tool;
   return *this;
 }
 
