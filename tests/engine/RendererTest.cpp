@@ -60,6 +60,18 @@ TEST_F(RendererTest, DrawsColoursPartsMasksAlphaAndFilters) {
   EXPECT_LT(colourAt(picture, 622, 300) >> 16, 0x90) << "the halo";
 }
 
+TEST_F(RendererTest, APictureThatHasBarelyBegunToGrowDoesNotSpoilTheRest) {
+  Clip& clip = show(R"(<clip id="main">
+      <picture name="growing" src="t/ring" x="620" y="537.95"/>
+      <picture src="t/ring" x="100" y="100" rotation="30"/>
+    </clip>)");
+  clip.child("growing").setScale(0.00004);
+  const Bitmap target(kStageWidth, kStageHeight);
+  renderer.setTarget(target);
+  renderer.draw(*stage);
+  EXPECT_EQ(colourAt(target, 137, 100), 0xFF0000);
+}
+
 TEST_F(RendererTest, RepaintsOnlyWhatChangedAndEndsUpWithTheWholePicture) {
   Clip& clip = show(R"(<clip id="main" frames="12">
       <picture name="under" src="t/ring" x="230" y="200" colour="sky"/>

@@ -6,6 +6,8 @@ namespace tovila {
 namespace {
 
 constexpr double kLeastAlpha = 1.0 / 255;
+// Smaller than this nothing can be seen, and Cairo fails on a bitmap that is shrunk much further.
+constexpr double kLeastScale = 1.0 / 256;
 constexpr int kFramesToRest = 4;
 constexpr double kLargestRaster = 4096;
 
@@ -108,6 +110,7 @@ Rect DrawList::addContent(const Node& node, const State& state) {
 
 Rect DrawList::addShape(const Node& node, const State& state) {
   if (!node.paints()) return {};
+  if (std::min(state.matrix.scaleX(), state.matrix.scaleY()) < kLeastScale) return {};
   DrawStep step;
   step.box = wholePixels(state.matrix.apply(node.inkBounds())).grown(2).intersected(target_);
   if (step.box.empty()) return {};

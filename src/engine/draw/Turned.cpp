@@ -61,6 +61,8 @@ class Sampler {
 
 void paintTurned(cairo_t* canvas, const Rect& area, const Bitmap& source, const Matrix& placing,
                  double alpha) {
+  // A canvas that has failed has no pixels.
+  if (cairo_status(canvas) != CAIRO_STATUS_SUCCESS) return;
   cairo_surface_t* target = cairo_get_target(canvas);
   cairo_surface_flush(target);
   Point corner{area.x, area.y};
