@@ -32,6 +32,15 @@ std::string refusal(const std::string& url, bool mayBePlain) {
   return invalid ? "no host is set up" : "";
 }
 
+// The system's bundle would be read whole for every connection, which takes longer than a frame.
+// From the system's folder, which holds the same certificates, only the one needed is read.
+void chooseCertificates(CURL* easy, const std::string& caFile) {
+  const char* folder = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder);
+  if (!caFile.empty() || folder)
+    curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.empty() ? nullptr : caFile.c_str());
+}
+
 }  // namespace
 
 struct CurlHttp::Library {
@@ -127,7 +136,7 @@ void CurlHttp::start(Transfer& transfer, const std::string& url, const HttpReque
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-  if (!caFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
+  chooseCertificates(easy, caFile_);
   if (request.form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
   if (const CURLMcode code = curl_multi_add_handle(transfer.multi, easy); code != CURLM_OK) {
     transfer.end(curl_multi_strerror(code));
