@@ -62,14 +62,17 @@ TEST_F(RendererTest, DrawsColoursPartsMasksAlphaAndFilters) {
 
 TEST_F(RendererTest, APictureThatHasBarelyBegunToGrowDoesNotSpoilTheRest) {
   Clip& clip = show(R"(<clip id="main">
-      <picture name="growing" src="t/ring" x="620" y="537.95"/>
+      <picture name="growing" src="t/ring" x="620.5" y="537.5"/>
       <picture src="t/ring" x="100" y="100" rotation="30"/>
     </clip>)");
-  clip.child("growing").setScale(0.00004);
   const Bitmap target(kStageWidth, kStageHeight);
-  renderer.setTarget(target);
-  renderer.draw(*stage);
-  EXPECT_EQ(colourAt(target, 137, 100), 0xFF0000);
+  // The later draws shrink the raster that the first has made.
+  for (const double scale : {1.0, 3e-5, 1e-6}) {
+    clip.child("growing").scaleY = scale;
+    renderer.setTarget(target);
+    renderer.draw(*stage);
+    EXPECT_EQ(colourAt(target, 137, 100), 0xFF0000) << scale;
+  }
 }
 
 TEST_F(RendererTest, RepaintsOnlyWhatChangedAndEndsUpWithTheWholePicture) {
