@@ -6,7 +6,7 @@
 
 namespace tovila {
 
-void Box::paint(cairo_t* canvas) const {
+void Box::paint(cairo_t* canvas, double opacity) const {
   const double radius = std::min({radius_, area_.width / 2, area_.height / 2});
   if (radius > 0) {
     constexpr double kQuarter = std::numbers::pi / 2;
@@ -18,17 +18,17 @@ void Box::paint(cairo_t* canvas) const {
   } else {
     cairo_rectangle(canvas, area_.x, area_.y, area_.width, area_.height);
   }
-  setSource(canvas, colour_);
+  setSource(canvas, colour_, opacity);
   cairo_fill(canvas);
 }
 
-void Image::paint(cairo_t* canvas) const {
+void Image::paint(cairo_t* canvas, double opacity) const {
   if (bitmap_.empty() || area_.empty()) return;
   cairo_translate(canvas, area_.x, area_.y);
   cairo_scale(canvas, area_.width / bitmap_.width(), area_.height / bitmap_.height());
   cairo_set_source_surface(canvas, bitmap_.surface(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
-  cairo_paint(canvas);
+  cairo_paint_with_alpha(canvas, opacity);
 }
 
 }  // namespace tovila

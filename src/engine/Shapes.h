@@ -46,7 +46,7 @@ class Box : public Node {
 
   Rect shapeBounds() const override { return area_; }
   bool paints() const override { return true; }
-  void paint(cairo_t* canvas) const override;
+  void paint(cairo_t* canvas, double opacity) const override;
 
  private:
   Rect area_;
@@ -61,7 +61,7 @@ class Image : public Node {
 
   Rect shapeBounds() const override { return area_; }
   bool paints() const override { return true; }
-  void paint(cairo_t* canvas) const override;
+  void paint(cairo_t* canvas, double opacity) const override;
 
  private:
   Bitmap bitmap_;

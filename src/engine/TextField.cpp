@@ -104,17 +104,17 @@ Rect TextField::inkBounds() const {
   return Matrix::translation(textOrigin()).apply(toRect(ink)).grown(outlineWidth() / 2 + 1);
 }
 
-void TextField::paint(cairo_t* canvas) const {
+void TextField::paint(cairo_t* canvas, double opacity) const {
   const Point origin = textOrigin();
   cairo_translate(canvas, origin.x, origin.y);
   if (style_.outline) {
     pango_cairo_layout_path(canvas, layout());
-    setSource(canvas, *style_.outline);
+    setSource(canvas, *style_.outline, opacity);
     cairo_set_line_width(canvas, outlineWidth());
     cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(canvas);
   }
-  setSource(canvas, style_.colour);
+  setSource(canvas, style_.colour, opacity);
   pango_cairo_show_layout(canvas, layout());
   cairo_new_path(canvas);
 }

@@ -55,7 +55,7 @@ class TextField : public Node {
   Rect shapeBounds() const override { return box_; }
   bool paints() const override { return !value_.empty(); }
   Rect inkBounds() const override;
-  void paint(cairo_t* canvas) const override;
+  void paint(cairo_t* canvas, double opacity) const override;
 
  private:
   void write(std::string_view text, bool markup);

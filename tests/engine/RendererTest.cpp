@@ -127,6 +127,20 @@ TEST_F(RendererTest, WhatHasBeenZoomedBecomesSharpOnceItRests) {
   }));
 }
 
+TEST_F(RendererTest, ACrowdThatMovesAsOneStillShowsWhatChangesWithinIt) {
+  Clip& clip = show(R"(<clip id="main" frames="12"><group x="1:100 11:600" y="200" ease="linear">
+      <repeat i="1-9"><picture src="t/ring" x="$i*20" colour="mint"/></repeat>
+      <picture src="t/ring" y="60" on="6-8,12"/>
+    </group></clip>)");
+  const Bitmap window(kStageWidth, kStageHeight);
+  renderer.setTarget(window);
+  for (int frame = 1; frame <= 12; ++frame) {
+    clip.gotoAndStop(frame);
+    renderer.draw(*stage);
+    EXPECT_LE(greatestDifference(window, renderer.capture(*stage)), 4) << frame;
+  }
+}
+
 TEST(TextField, MeasuresShapedText) {
   TextField field({0, 0, 200, 50});
   field.setValue("WWWW");

@@ -63,7 +63,7 @@ std::string png(const Node& scene, const Rect& area, double cornerRadius = 0) {
       Renderer().capture(scene, area, static_cast<int>(area.width), static_cast<int>(area.height));
   const Canvas canvas = picture.canvas();
   cairo_set_operator(canvas.get(), CAIRO_OPERATOR_DEST_IN);
-  Box(area, kCream, cornerRadius).paint(canvas.get());
+  Box(area, kCream, cornerRadius).paint(canvas.get(), 1);
   return quindello::encodePng(picture);
 }
 

@@ -97,6 +97,11 @@ ClipReader::Definition ClipReader::readNamed(const std::string& name, const Para
   const auto [source, node] = locate(name, user);
   Definition& built = built_[{node, given.empty() ? nullptr : user.file, given}];
   if (built) return built;
+  // The screen before has often read the same desserts and buttons.
+  auto* shared = given.empty()
+                     ? &library_.keptFor(source->name() + ':' + node.attribute("id").value())
+                     : nullptr;
+  if (shared && (built = shared->lock())) return built;
 
   const Context context{source, bindParams(node.attribute("params").value(), given, name), &user,
                         user.depth + 1};
@@ -105,7 +110,9 @@ ClipReader::Definition ClipReader::readNamed(const std::string& name, const Para
   attributes.take("params");
   ClipDefinition timing = readTiming(attributes);
   attributes.expectNoMore();
-  return built = readBody(node, std::move(timing), context);
+  built = readBody(node, std::move(timing), context);
+  if (shared) *shared = built;
+  return built;
 }
 
 ClipReader::Definition ClipReader::readBody(pugi::xml_node node, ClipDefinition timing,

@@ -22,7 +22,7 @@ std::shared_ptr<const Picture> Library::picture(const std::string& name) {
 
 std::shared_ptr<const ClipDefinition> Library::definition(const std::string& name,
                                                           const Params& params) {
-  auto& kept = definitions_[{name, params}];
+  auto& kept = keptFor(name, params);
   if (auto known = kept.lock()) return known;
   auto definition = ClipReader(*this).read(name, params);
   kept = definition;

@@ -34,6 +34,12 @@ class Library {
   std::function<void(const ClipDefinition&)> onLoad;
 
  private:
+  friend class ClipReader;
+
+  std::weak_ptr<const ClipDefinition>& keptFor(const std::string& clip, const Params& params = {}) {
+    return definitions_[{clip, params}];
+  }
+
   std::filesystem::path dataFolder_;
   std::shared_ptr<const std::string> styleSheet_;
   std::map<std::string, std::shared_ptr<const Picture>> pictures_;

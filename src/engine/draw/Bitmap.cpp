@@ -44,8 +44,8 @@ Rect wholePixels(const Rect& area) {
                        std::ceil(area.right() - kSlack), std::ceil(area.bottom() - kSlack));
 }
 
-void setSource(cairo_t* canvas, Colour colour) {
-  cairo_set_source_rgb(canvas, colour.red(), colour.green(), colour.blue());
+void setSource(cairo_t* canvas, Colour colour, double opacity) {
+  cairo_set_source_rgba(canvas, colour.red(), colour.green(), colour.blue(), opacity);
 }
 
 void transform(cairo_t* canvas, const Matrix& matrix) {

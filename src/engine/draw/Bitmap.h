@@ -47,7 +47,7 @@ class Bitmap {
 
 // The smallest rectangle of whole pixels that holds `area`.
 Rect wholePixels(const Rect& area);
-void setSource(cairo_t* canvas, Colour colour);
+void setSource(cairo_t* canvas, Colour colour, double opacity = 1);
 void transform(cairo_t* canvas, const Matrix& matrix);
 
 }  // namespace tovila

@@ -1,6 +1,8 @@
 #include "engine/draw/DrawList.h"
 
 #include "engine/Shapes.h"
+#include "engine/draw/Fingerprint.h"
+#include "engine/draw/Painter.h"
 
 namespace tovila {
 namespace {
@@ -9,15 +11,36 @@ constexpr double kLeastAlpha = 1.0 / 255;
 // Smaller than this nothing can be seen, and Cairo fails on a bitmap that is shrunk much further.
 constexpr double kLeastScale = 1.0 / 256;
 constexpr int kFramesToRest = 4;
+constexpr int kLeastToFlatten = 8;
 constexpr double kLargestRaster = 4096;
 
 bool paintsTheSame(const DrawStep& a, const DrawStep& b) {
   return a.matrix == b.matrix && a.box == b.box && a.alpha == b.alpha && a.flash == b.flash &&
-         a.raster == b.raster && a.filters == b.filters && (a.mask == 0) == (b.mask == 0);
+         a.raster == b.raster && a.flat == b.flat && a.filters == b.filters &&
+         (a.mask == 0) == (b.mask == 0);
 }
 
 std::uint64_t identity(const DrawStep& step) {
   return step.look * 2 + (step.kind == DrawStep::Kind::Layer ? 1 : 0);
+}
+
+// A raster at its own size is copied pixel for pixel, which is both sharp and fast.
+Matrix snapped(const Matrix& matrix) {
+  constexpr double kClose = 1e-3;
+  const bool ownSize = std::abs(std::abs(matrix.a) - 1) < kClose &&
+                       std::abs(matrix.d - 1) < kClose &&
+                       std::abs(matrix.b) + std::abs(matrix.c) < kClose;
+  return ownSize
+             ? Matrix{std::round(matrix.a), 0, 0, 1, std::round(matrix.tx), std::round(matrix.ty)}
+             : matrix;
+}
+
+bool isCopy(const Matrix& matrix) {
+  return std::abs(matrix.a) == 1 && matrix.b == 0 && matrix.d == 1;
+}
+
+Matrix placing(const Raster& raster, const Matrix& matrix) {
+  return snapped(matrix * Matrix::scaling(1 / raster.scale.x, 1 / raster.scale.y));
 }
 
 void addMerged(std::vector<Rect>& rects, Rect added) {
@@ -53,6 +76,7 @@ DrawList::DrawList(const Node& root, const Matrix& view, const Rect& target, Ras
   index_.reserve(steps_.size());
   for (std::size_t i = 0; i < steps_.size(); ++i) index_.emplace_back(identity(steps_[i]), i);
   std::ranges::sort(index_);
+  std::ranges::sort(holders_, {}, &Holder::look);
 }
 
 const DrawStep* DrawList::find(const DrawStep& like) const {
@@ -74,9 +98,9 @@ Rect DrawList::addContent(const Node& node, const State& state) {
   if (needsLayer || alpha < 1) steps_.emplace_back();
   const std::size_t first = steps_.size();
 
-  Rect box = addShape(node, state);
-  for (const auto& child : node.children())
-    if (!child->isMask) box = box.united(addNode(*child, state));
+  // A mask cuts a flat picture like any other content.
+  const auto flat = addFlat(node, state);
+  Rect box = flat ? *flat : addInside(node, state);
   if (first == start) return box;
 
   const std::size_t content = steps_.size() - first;
@@ -106,6 +130,59 @@ Rect DrawList::addContent(const Node& node, const State& state) {
   layer.content = content;
   layer.mask = steps_.size() - first - content;
   return layer.box;
+}
+
+Rect DrawList::addInside(const Node& node, const State& state) {
+  Rect box = addShape(node, state);
+  for (const auto& child : node.children())
+    if (!child->isMask) box = box.united(addNode(*child, state));
+  return box;
+}
+
+std::optional<Rect> DrawList::addFlat(const Node& node, const State& state) {
+  if (!before_ || node.children().empty()) return std::nullopt;
+  Holder& now = holders_.emplace_back(
+      Holder{node.look(), state.matrix, node.alpha * node.disguise.alpha, node.disguise.flash});
+  const auto last = std::ranges::lower_bound(before_->holders_, now.look, {}, &Holder::look);
+  if (last == before_->holders_.end() || last->look != now.look) return std::nullopt;
+  // A frame is also drawn between ticks, so one frame without a move is no rest yet.
+  const bool still = std::tie(now.matrix, now.alpha, now.flash) ==
+                     std::tie(last->matrix, last->alpha, last->flash);
+  now.rested = still ? last->rested + 1 : 0;
+  const bool sharp = last->flat && isCopy(placing(*last->flat, state.matrix));
+  if (!sharp && now.rested > (last->content == 0 ? 0 : kFramesToRest)) return std::nullopt;
+
+  const Fingerprint print(node);
+  if (print.pictures < kLeastToFlatten) return std::nullopt;
+  now.content = print.content;
+  if (now.content != last->content) return std::nullopt;
+  now.flat = last->flat ? last->flat : flattened(node, state.detail);
+  if (!now.flat) return std::nullopt;
+
+  provisional_ = provisional_ || !sharp;
+  const auto& [bitmap, corner, scale] = *now.flat;
+  DrawStep step{.kind = DrawStep::Kind::Sprite,
+                .look = node.look(),
+                .matrix = placing(*now.flat, state.matrix),
+                .flat = now.flat};
+  const Rect pixels{corner.x, corner.y, 1.0 * bitmap.width(), 1.0 * bitmap.height()};
+  step.box = wholePixels(step.matrix.apply(pixels)).grown(2).intersected(target_);
+  return step.box.empty() ? Rect{} : steps_.emplace_back(std::move(step)).box;
+}
+
+std::shared_ptr<const Raster> DrawList::flattened(const Node& node, double detail) const {
+  const Matrix scaling = view_ * Matrix::scaling(detail, detail);
+  const Rect area = wholePixels(node.boundsUnder(scaling)).grown(2);
+  if (area.width * area.height > target_.width * target_.height) return nullptr;
+  const DrawList none;
+  DrawList inside;
+  inside.before_ = &none;
+  inside.view_ = view_;
+  inside.target_ = area;
+  inside.rasters_ = rasters_;
+  inside.addInside(node, {scaling, detail});
+  return std::make_shared<Raster>(
+      Raster{flatten(inside, area), {area.x, area.y}, {scaling.a, scaling.d}});
 }
 
 Rect DrawList::addShape(const Node& node, const State& state) {
@@ -153,13 +230,7 @@ void DrawList::aim(DrawStep& step, const Sprite& sprite, const State& state) {
   step.scale = std::max(own.scaleX(), own.scaleY());
   step.raster = chooseRaster(step, sprite, state.detail);
   const RasterKey& key = step.raster->key();
-  Matrix& matrix = step.matrix;
-  matrix = matrix * Matrix::scaling(1 / key.scaleX, 1 / key.scaleY);
-  // A raster at its own size is copied pixel for pixel, which is both sharp and fast.
-  constexpr double kClose = 1e-3;
-  if (std::abs(std::abs(matrix.a) - 1) < kClose && std::abs(matrix.d - 1) < kClose &&
-      std::abs(matrix.b) + std::abs(matrix.c) < kClose)
-    matrix = {std::round(matrix.a), 0, 0, 1, std::round(matrix.tx), std::round(matrix.ty)};
+  step.matrix = snapped(step.matrix * Matrix::scaling(1 / key.scaleX, 1 / key.scaleY));
 }
 
 std::vector<Rect> DrawList::changesSince(const DrawList& before) const {

@@ -25,6 +25,7 @@ struct DrawStep {
   double flash = 0;
   const Node* node = nullptr;
   std::shared_ptr<RasterCache::Entry> raster;
+  std::shared_ptr<const Raster> flat;  // in place of `raster`: a whole tree as one picture
   std::shared_ptr<const Filters> filters;
   double scale = 1;  // of a sprite on the stage
   int rested = 0;    // for how many frames it has had that scale
@@ -52,9 +53,26 @@ class DrawList {
     double detail = 1;
   };
 
+  // A node with children, as the next frame needs to know it.
+  struct Holder {
+    std::uint64_t look;
+    Matrix matrix;
+    double alpha;
+    double flash;
+    std::uint64_t content = 0;  // a fingerprint, taken only while it moves
+    std::shared_ptr<const Raster> flat;
+    int rested = 0;
+  };
+
   Rect addNode(const Node& node, const State& outer);
   Rect addContent(const Node& node, const State& state);
   Rect addShape(const Node& node, const State& state);
+  // A crowd of pictures such as a decorated dessert is painted together when it moves as
+  // one, and stays a single picture until it changes or rests at another size. Adds nothing for any
+  // other node.
+  std::optional<Rect> addFlat(const Node& node, const State& state);
+  std::shared_ptr<const Raster> flattened(const Node& node, double detail) const;
+  Rect addInside(const Node& node, const State& state);
   void aim(DrawStep& step, const Sprite& sprite, const State& state);
 
   std::shared_ptr<RasterCache::Entry> chooseRaster(DrawStep& step, const Sprite& sprite,
@@ -63,6 +81,7 @@ class DrawList {
 
   std::vector<DrawStep> steps_;
   std::vector<std::pair<std::uint64_t, std::size_t>> index_;  // identities and their steps, sorted
+  std::vector<Holder> holders_;                               // sorted by look
   const DrawList* before_ = nullptr;
   bool provisional_ = false;
   Matrix view_;

@@ -20,7 +20,7 @@ void clipTo(cairo_t* canvas, const Rect& area) {
 }
 
 void paintSprite(cairo_t* canvas, const DrawStep& step, const Rect& part) {
-  const Raster& raster = step.raster->raster();
+  const Raster& raster = step.flat ? *step.flat : step.raster->raster();
   if (raster.bitmap.empty()) return;
   if (step.matrix.b != 0 || step.matrix.c != 0)
     return paintTurned(canvas, part, raster.bitmap,
@@ -33,13 +33,8 @@ void paintSprite(cairo_t* canvas, const DrawStep& step, const Rect& part) {
 }
 
 void paintShape(cairo_t* canvas, const DrawStep& step) {
-  if (step.alpha < 1) cairo_push_group(canvas);
   transform(canvas, step.matrix);
-  step.node->paint(canvas);
-  if (step.alpha < 1) {
-    cairo_pop_group_to_source(canvas);
-    cairo_paint_with_alpha(canvas, step.alpha);
-  }
+  step.node->paint(canvas, step.alpha);
 }
 
 Bitmap paintApart(Steps steps, const Rect& area) {
@@ -93,6 +88,8 @@ void paintSteps(cairo_t* canvas, Steps steps, const Rect& area) {
 }
 
 }  // namespace
+
+Bitmap flatten(const DrawList& list, const Rect& area) { return paintApart(list.steps(), area); }
 
 void paint(const DrawList& list, const Bitmap& target, const Rect& area) {
   const Canvas canvas = target.canvas();

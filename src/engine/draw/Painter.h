@@ -7,5 +7,7 @@ namespace tovila {
 
 // Repaints one rectangle of whole pixels, over a plain ground.
 void paint(const DrawList& list, const Bitmap& target, const Rect& area);
+// Paints one rectangle into a bitmap of its own, over nothing.
+Bitmap flatten(const DrawList& list, const Rect& area);
 
 }  // namespace tovila

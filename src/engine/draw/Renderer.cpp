@@ -1,9 +1,9 @@
 #include "engine/draw/Renderer.h"
 
-#include <bit>
 #include <set>
 #include <utility>
 
+#include "engine/draw/Fingerprint.h"
 #include "engine/draw/Painter.h"
 
 namespace tovila {
@@ -13,23 +13,6 @@ namespace {
 constexpr std::size_t kScreensCached = 7;
 
 Rect areaOf(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width(), 1.0 * bitmap.height()}; }
-
-// Sums up all that a tree's picture depends on, far faster than the picture can be listed.
-void addFingerprint(const Node& node, std::uint64_t& print) {
-  if (!node.visible) return;
-  const Disguise& disguise = node.disguise;
-  std::uint64_t own = node.look() ^ reinterpret_cast<std::uintptr_t>(node.filters.get()) << 1 ^
-                      node.children().size() << 48 ^ std::uint64_t{node.isMask} << 63;
-  const auto mix = [](std::uint64_t sum, std::uint64_t bits) {
-    return std::rotl((sum ^ bits) * 0x9E3779B97F4A7C15, 29);
-  };
-  for (const double value :
-       {node.x, node.y, node.scaleX, node.scaleY, node.rotation, node.alpha, disguise.offset.x,
-        disguise.offset.y, disguise.scale, disguise.alpha, disguise.flash})
-    own = mix(own, std::bit_cast<std::uint64_t>(value));
-  print = mix(print, own);
-  for (const auto& child : node.children()) addFingerprint(*child, print);
-}
 
 // Walks a clip's definition and asks for its rasters until they would crowd the cache.
 class Preparation {
@@ -72,8 +55,7 @@ void Renderer::setTarget(Bitmap target) {
 
 std::vector<Rect> Renderer::draw(const Node& stage) {
   if (target_.empty()) return {};
-  std::uint64_t print = 0;
-  addFingerprint(stage, print);
+  const std::uint64_t print = Fingerprint(stage).content;
   if (std::exchange(fingerprint_, print) == print && !stale_ && !shown_.provisional()) return {};
 
   DrawList list(stage, view_, areaOf(target_), rasters_, &shown_);

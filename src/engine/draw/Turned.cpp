@@ -2,21 +2,34 @@
 
 #include <cairo.h>
 
+#include <bit>
+#include <cstring>
+
 namespace tovila {
 namespace {
 
-// A pixel with room above each channel, so that one multiplication weighs all four.
-using Wide = std::uint64_t;
-constexpr Wide kChannels = 0x00FF00FF00FF00FF;
-constexpr Wide kHalves = 0x0080008000800080;
+// Two pixels side by side, with room above each channel so that one multiplication weighs them all.
+using Channels = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Halves = std::uint64_t __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little);
+// Positions are stepped in 16.16 fixed point.
 constexpr double kFixedOne = 65536;
 
-Wide widen(std::uint32_t pixel) { return (pixel | Wide{pixel} << 24) & kChannels; }
-std::uint32_t narrow(Wide pixel) { return static_cast<std::uint32_t>(pixel | pixel >> 24); }
-// Weights run from 0 to 256.
-Wide weigh(Wide pixel, Wide weight) { return pixel * weight >> 8 & kChannels; }
-Wide mix(Wide a, Wide b, Wide share) {
-  return (a * (256 - share) + b * share + kHalves) >> 8 & kChannels;
+Channels widen(std::uint64_t pixels) {
+  return Channels(__builtin_shufflevector(Bytes(Halves{pixels, 0}), Bytes{}, 0, 16, 1, 17, 2, 18, 3,
+                                          19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+
+std::uint32_t firstPixel(Channels pixels) {
+  using Narrow = std::uint8_t __attribute__((vector_size(8)));
+  return static_cast<std::uint32_t>(
+      std::bit_cast<std::uint64_t>(__builtin_convertvector(pixels, Narrow)));
+}
+
+// The share of `b` runs from 0 to 256.
+Channels mix(Channels a, Channels b, std::uint16_t share) {
+  return ((a << 8) + (b - a) * share + 128) >> 8;
 }
 
 // Narrows [first, last) to the steps at which start + step × n lies between -1 and `size`.
@@ -35,20 +48,17 @@ class Sampler {
   explicit Sampler(const Bitmap& source)
       : pixels_(source.row(0)), width_(source.width()), height_(source.height()) {}
 
-  // At a position in 16.16 fixed point.
-  Wide at(std::int64_t u, std::int64_t v) const {
-    const std::int64_t x = u >> 16, y = v >> 16;
-    const bool inside = x >= 0 && y >= 0 && x + 1 < width_ && y + 1 < height_;
-    const auto pixel = [&](std::int64_t column, std::int64_t row) {
-      const bool there = inside || (column >= 0 && row >= 0 && column < width_ && row < height_);
-      return there ? pixels_[row * width_ + column] : 0;
-    };
-    const std::uint32_t a = pixel(x, y), b = pixel(x + 1, y), c = pixel(x, y + 1),
-                        d = pixel(x + 1, y + 1);
-    // Most of a picture is flat colour, or empty.
-    if (((a ^ b) | (a ^ c) | (a ^ d)) == 0) return widen(a);
-    const Wide across = u >> 8 & 0xFF;
-    return mix(mix(widen(a), widen(b), across), mix(widen(c), widen(d), across), v >> 8 & 0xFF);
+  // The pixel at `x` and its right neighbour.
+  std::uint64_t pairAt(std::int64_t x, std::int64_t y) const {
+    if (y < 0 || y >= height_) return 0;
+    const std::uint32_t* row = pixels_ + y * width_;
+    if (x >= 0 && x + 1 < width_) [[likely]] {
+      std::uint64_t pair = 0;
+      std::memcpy(&pair, row + x, sizeof pair);
+      return pair;
+    }
+    if (x == -1) return std::uint64_t{row[0]} << 32;
+    return x == width_ - 1 ? row[x] : 0;
   }
 
  private:
@@ -73,7 +83,7 @@ void paintTurned(cairo_t* canvas, const Rect& area, const Bitmap& source, const 
 
   const Sampler sampler(source);
   const Matrix back = placing.inverse();
-  const auto weight = static_cast<Wide>(std::lround(alpha * 256));
+  const auto weight = static_cast<std::uint16_t>(std::lround(alpha * 256));
   const std::int64_t du = std::llround(back.a * kFixedOne), dv = std::llround(back.b * kFixedOne);
   for (int y = 0; y < area.height; ++y, row += stride) {
     // Pixels are sampled at their middles.
@@ -86,11 +96,14 @@ void paintTurned(cairo_t* canvas, const Rect& area, const Bitmap& source, const 
     auto v = static_cast<std::int64_t>((start.y + first * back.b) * kFixedOne);
     for (auto x = static_cast<int>(first), end = static_cast<int>(last); x < end;
          ++x, u += du, v += dv) {
-      Wide pixel = sampler.at(u, v);
-      if (pixel == 0) continue;
-      if (weight < 256) pixel = weigh(pixel, weight);
-      const Wide cover = pixel >> 48;
-      row[x] = narrow(cover == 255 ? pixel : pixel + weigh(widen(row[x]), 256 - cover));
+      const std::uint64_t above = sampler.pairAt(u >> 16, v >> 16);
+      const std::uint64_t below = sampler.pairAt(u >> 16, (v >> 16) + 1);
+      if ((above | below) == 0) continue;
+      const Channels pair = mix(widen(above), widen(below), v >> 8 & 0xFF);
+      const Channels right = __builtin_shufflevector(pair, pair, 4, 5, 6, 7, 4, 5, 6, 7);
+      const Channels pixel = mix(pair, right, u >> 8 & 0xFF) * weight >> 8;
+      const Channels cover = __builtin_shufflevector(pixel, pixel, 3, 3, 3, 3, 4, 5, 6, 7);
+      row[x] = firstPixel(pixel + (widen(row[x]) * (256 - cover) >> 8));
     }
   }
   cairo_surface_mark_dirty(target);
