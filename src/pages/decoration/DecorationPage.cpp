@@ -54,8 +54,7 @@ void DecorationPage::setUpPalette(Side& side) {
   const Category& category = side.category();
   side.paletteStrip.emplace(root, side.panel, category.strip);
   for (int topping = 1; topping <= kToppingsPerCategory; ++topping) {
-    Node& item =
-        side.panel.child(category.strip.strip + '/' + category.items + std::to_string(topping));
+    Node& item = side.panel.child(category.item(topping));
     item.input = Input::Whole;
     item.buttonMode = true;
     scope.listen(item, event::kRollOver, [this, &item](Event&) {
@@ -99,12 +98,18 @@ void DecorationPage::open(Side& side, int frame) {
   side.panel.x = side.panelX;
   transitions().flyIn(side.panel, side.table.edge, 1s);
   if (!side.table.scrolls()) transitions().flyOut(side.bar, side.table.edge, 1s);
+
+  if (learnt_) return;
+  lesson_.gotoAndStop(side.table.edge == Compass::Left ? "dragFromLeft" : "dragFromRight");
+  const Category& category = side.category();
+  lesson_.clip("sample").gotoAndStop(side.panel.clip(category.item(1) + "/sample").currentFrame());
 }
 
 void DecorationPage::close(Side& side) {
   sound(Effect::cutsound);
   transitions().flyOut(side.panel, side.table.edge, 1s);
   if (!side.table.scrolls()) transitions().flyIn(side.bar, side.table.edge, 1s);
+  if (!learnt_) lesson_.gotoAndStop("choose");
 }
 
 void DecorationPage::clear(const Category& category) {
@@ -116,6 +121,7 @@ void DecorationPage::clear(const Category& category) {
 void DecorationPage::pick(const Category& category, int topping, const Node& item) {
   sound(Effect::rollsound);
   carried_ = &category;
+  lesson_.visible = false;
   root.dragMc.carry(category.firstDragFrame + topping - 1);
   root.dragMc.clip().clip("sample").gotoAndStop(item.clip("sample").currentFrame());
   Clip& layer = layerOf(category);
@@ -126,12 +132,15 @@ void DecorationPage::pick(const Category& category, int topping, const Node& ite
 void DecorationPage::drop() {
   const Category* category = std::exchange(carried_, nullptr);
   if (!category) return;
+  lesson_.visible = true;
   Clip& layer = layerOf(*category);
   if (root.dragMc.isOver(category->dropsOnLayer ? layer : dish_)) {
     sound(Effect::dressupsound);
     layer.gotoAndStop(root.dragMc.frame() - category->firstDragFrame + 1);
     transitions().photoIn(layer, 1s);
     admire(layer);
+    learnt_ = true;
+    lesson_.gotoAndStop("learnt");
   } else {
     sound(Effect::wrongsound);
     if (layer.currentFrame() > kEmptyLayer) layer.gotoAndStop(kEmptyLayer);

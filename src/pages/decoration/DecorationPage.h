@@ -47,7 +47,9 @@ class DecorationPage : public Screen {
 
   const DecorationTable& table_;
   Clip& dish_;
+  Clip& lesson_ = view().clip("lesson");
   std::deque<Side> sides_;
+  bool learnt_ = false;  // a topping has landed, so the hand has nothing more to show
   const Category* carried_ = nullptr;
 };
 

@@ -23,6 +23,11 @@ struct Category {
   int startFrame = kEmptyLayer;  // clearing leads back to it
   bool previews = false;         // the empty layer shows what is being carried
   bool dropsOnLayer = false;     // the rest of the dish does not count
+
+  // A topping's path within the panel.
+  std::string item(int topping) const {
+    return strip.strip + '/' + items + std::to_string(topping);
+  }
 };
 
 // A bar of categories and the panel that it opens, whose frame n shows category n. A bar without

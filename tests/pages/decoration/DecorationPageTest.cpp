@@ -81,6 +81,27 @@ TEST_F(Decorating, GlazeMustLandOnTheDoughnutsWhileOtherToppingsMayLandOnThePlat
   EXPECT_EQ(frame("plateMc/deco2"), 7);
 }
 
+TEST_F(Decorating, AHandShowsTheNextMoveUntilAToppingHasLanded) {
+  constexpr int kChoose = 1, kFromLeft = 2, kFromRight = 3, kLearnt = 4;
+  visit("page2");
+  EXPECT_EQ(frame("lesson"), kChoose);
+  player.tap("butMc2");
+  EXPECT_EQ(frame("lesson"), kFromLeft);
+  player.tap("clsbtn");
+  EXPECT_EQ(frame("lesson"), kChoose);
+
+  player.tap("butSc1");
+  drop("d2", {300, 100});
+  EXPECT_TRUE(clip("lesson").visible);
+  EXPECT_EQ(frame("lesson"), kFromRight);
+  EXPECT_EQ(frame("lesson/sample"), frame("subiconMc2/Mk4/d1/sample"));
+
+  drop("d2", clip("cakeMc").stageBounds().centre());
+  player.tap("clsbtn1");
+  player.tap("butSc2");
+  EXPECT_EQ(frame("lesson"), kLearnt);
+}
+
 TEST_F(Decorating, AStripHeedsOnlyAnArmedArrowWhileItRests) {
   visit("page4");
   const Clip& strip = clip("iconMc/Mk1");

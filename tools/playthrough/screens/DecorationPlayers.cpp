@@ -72,7 +72,7 @@ class Decorator {
     player_.fumble();
     open(side, category);
     const std::string name = category.items + std::to_string(topping);
-    Node& item = part(side.panel + '/' + category.strip.strip + '/' + name);
+    Node& item = part(side.panel).child(category.item(topping));
     scrollTo(part(side.panel), category.strip, item);
     while (player_.chance(0.2)) carry(item, player_.anywhere());
 
