@@ -4,6 +4,12 @@
 #include <SDL_mixer.h>
 
 namespace tovila {
+namespace {
+
+// The mixer only adds its channels up, so room is left for the music and several effects at once.
+constexpr double kHeadroom = 0.6;
+
+}  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path dataFolder, Log& log)
     : dataFolder_(std::move(dataFolder)), log_(log) {}
@@ -30,7 +36,7 @@ bool SdlAudio::open() {
 }
 
 int SdlAudio::level(double volume) const {
-  return static_cast<int>(volume * masterVolume_ * MIX_MAX_VOLUME);
+  return static_cast<int>(volume * masterVolume_ * kHeadroom * MIX_MAX_VOLUME);
 }
 
 SdlAudio::Playing* SdlAudio::startEffect(const Sound& sound) {
