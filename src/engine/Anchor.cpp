@@ -1,5 +1,7 @@
 #include "engine/Anchor.h"
 
+#include <algorithm>
+
 #include "engine/Shapes.h"
 #include "engine/art/ClipDefinition.h"
 

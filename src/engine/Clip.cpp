@@ -1,5 +1,6 @@
 #include "engine/Clip.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Anchor.h"

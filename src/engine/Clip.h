@@ -2,6 +2,7 @@
 // script runs. Clips are made by `Library::make` from the files that docs/clips.md describes.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/Node.h"

@@ -1,5 +1,7 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
+
 namespace tovila {
 
 TimerId Clock::schedule(Life owner, Millis period, int times, Action action) {
@@ -21,7 +23,8 @@ void Clock::advanceTo(Millis time) {
     Timer& timer = entry.mapped();
     if (timer.owner.expired()) continue;
     const Action action = timer.action;
-    if (timer.times == kForever || --timer.times > 0) {
+    if (timer.times != kForever) timer.times = std::max(timer.times - 1, 0);
+    if (timer.times != 0) {
       entry.key().first += timer.period;
       timers_.insert(std::move(entry));
     }

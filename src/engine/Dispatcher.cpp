@@ -1,5 +1,7 @@
 #include "engine/Dispatcher.h"
 
+#include <algorithm>
+
 namespace tovila {
 
 Dispatcher::Listener* Dispatcher::find(std::string_view type, const Life& owner,
@@ -25,12 +27,6 @@ void Dispatcher::addListener(std::string_view type, Life owner, std::string_view
 
 void Dispatcher::removeListener(std::string_view type, const Life& owner, std::string_view name) {
   if (Listener* listener = find(type, owner, name)) listener->removed = true;
-}
-
-bool Dispatcher::hasListener(std::string_view type) const {
-  return std::ranges::any_of(listeners_, [type](const auto& listener) {
-    return listener->live() && listener->type == type;
-  });
 }
 
 void Dispatcher::dispatch(Event& event) {

@@ -22,7 +22,6 @@ class Dispatcher {
   void addListener(std::string_view type, Life owner, std::string_view name, Handler handler,
                    int priority);
   void removeListener(std::string_view type, const Life& owner, std::string_view name);
-  bool hasListener(std::string_view type) const;
   bool hasListeners() const { return !listeners_.empty(); }
 
   // Runs the listeners by falling priority, then in the order of adding. One that is added

@@ -43,7 +43,7 @@ struct Event {
   Node* currentTarget = nullptr;  // the node whose listener runs
   Point position{};               // of the pointer, on the stage
   Key key = Key::Other;
-  std::span<const std::string> words{};  // of a cue: the command, then its arguments
+  std::span<const std::string> words;  // of a cue: the command, then its arguments
 
   bool bubbles = true;
   bool cancelled = false;

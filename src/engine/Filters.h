@@ -19,8 +19,8 @@ struct Glow {
 using ColourMatrix = std::array<float, 20>;
 
 struct Filters {
-  std::optional<Glow> glow{};
-  std::optional<ColourMatrix> colourMatrix{};
+  std::optional<Glow> glow;
+  std::optional<ColourMatrix> colourMatrix;
 
   bool operator==(const Filters&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "engine/Geometry.h"
 
+#include <algorithm>
+
 namespace tovila {
 
 Rect Rect::intersected(const Rect& other) const {

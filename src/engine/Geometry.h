@@ -1,7 +1,6 @@
 // Points, rectangles and affine transforms, in stage units unless said otherwise.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 
 namespace tovila {

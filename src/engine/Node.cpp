@@ -1,5 +1,6 @@
 #include "engine/Node.h"
 
+#include <algorithm>
 #include <atomic>
 #include <numbers>
 

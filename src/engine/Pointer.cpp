@@ -1,5 +1,8 @@
 #include "engine/Pointer.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/Stage.h"
 
 namespace tovila {
@@ -18,8 +21,8 @@ Node* topmost(Node& node, Point inParent) {
   if (const Node* mask = node.mask()) {
     if (!mask->coversLocal(mask->toParent().inverse().apply(point))) return nullptr;
   }
-  for (auto child = node.children().rbegin(); child != node.children().rend(); ++child)
-    if (Node* hit = topmost(**child, point)) return node.input == Input::Whole ? &node : hit;
+  for (const auto& child : std::views::reverse(node.children()))
+    if (Node* hit = topmost(*child, point)) return node.input == Input::Whole ? &node : hit;
   return node.shapeCovers(point) ? &node : nullptr;
 }
 
@@ -51,8 +54,7 @@ std::shared_ptr<Node> Pointer::hover() {
   if (!left.empty()) send(*left.front(), event::kOut, true);
   for (const auto& node : left)
     if (std::erase(entered, node) == 0) send(*node, event::kRollOut, false);
-  for (auto node = entered.rbegin(); node != entered.rend(); ++node)
-    send(**node, event::kRollOver, false);
+  for (const auto& node : std::views::reverse(entered)) send(*node, event::kRollOver, false);
   send(*target, event::kOver, true);
   return target;
 }

@@ -1,5 +1,7 @@
 #include "engine/Stage.h"
 
+#include <algorithm>
+
 #include "engine/Clip.h"
 
 namespace tovila {

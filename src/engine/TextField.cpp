@@ -2,6 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+
+#include "engine/Characters.h"
 #include "engine/draw/Bitmap.h"
 
 namespace tovila {
@@ -50,9 +53,7 @@ void TextField::setStyle(TextStyle style) {
 
 void TextField::write(std::string_view text, bool markup) {
   if (text == value_ && markup == markup_) return;
-  gchar* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text));
-  value_ = valid;
-  g_free(valid);
+  value_ = validUtf8(text);
   markup_ = markup;
   invalidate();
 }
@@ -73,7 +74,10 @@ PangoLayout* TextField::layout() const {
     pango_layout_set_width(layout_, pango_units_from_double(box_.width));
     pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
   }
-  (markup_ ? pango_layout_set_markup : pango_layout_set_text)(layout_, value_.c_str(), -1);
+  if (markup_)
+    pango_layout_set_markup(layout_, value_.c_str(), -1);
+  else
+    pango_layout_set_text(layout_, value_.c_str(), -1);
   return layout_;
 }
 

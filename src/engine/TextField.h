@@ -16,14 +16,14 @@ struct TextStyle {
   double size = 28;
   bool bold = true;
   Colour colour = kCocoa;
-  std::optional<Colour> outline{};
+  std::optional<Colour> outline;
   Align align = Align::Centre;
   // Breaks lines at the box's width; otherwise only at line ends in the text.
   bool wrap = false;
   // Stands in the middle of the box's height; otherwise starts at its top.
   bool middle = true;
   // A tag such as "ja" or "zh-cn", which chooses between the fonts of a script.
-  std::string language{};
+  std::string language;
 
   bool operator==(const TextStyle&) const = default;
 };

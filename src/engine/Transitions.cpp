@@ -1,5 +1,7 @@
 #include "engine/Transitions.h"
 
+#include <algorithm>
+
 #include "engine/Ease.h"
 #include "engine/Node.h"
 

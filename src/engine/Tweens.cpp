@@ -1,5 +1,7 @@
 #include "engine/Tweens.h"
 
+#include <algorithm>
+
 #include "engine/Node.h"
 
 namespace tovila {
@@ -26,11 +28,6 @@ TweenId Tweens::start(Life owner, Node& node, Tween tween) {
 void Tweens::kill(TweenId id) {
   for (const auto& running : running_)
     if (running->id == id) running->over = true;
-}
-
-void Tweens::killAllOf(const Node& node) {
-  for (const auto& running : running_)
-    if (running->node.lock().get() == &node) running->over = true;
 }
 
 bool Tweens::moving(const Node& node) const {

@@ -12,11 +12,11 @@ namespace tovila {
 class Node;
 
 struct Tween {
-  std::optional<double> x{}, y{}, scaleX{}, scaleY{}, rotation{}, alpha{};
+  std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
   Millis duration{};
   Millis delay{};
   Ease ease = Ease::Out;
-  Action done{};
+  Action done;
 };
 
 // 0 is no tween.
@@ -30,7 +30,6 @@ class Tweens {
   // from earlier tweens of the node. It ends unfinished with its owner or its node.
   TweenId start(Life owner, Node& node, Tween tween);
   void kill(TweenId id);
-  void killAllOf(const Node& node);
   bool moving(const Node& node) const;
 
   void update();
@@ -47,7 +46,7 @@ class Tweens {
     std::weak_ptr<Node> node;
     Millis start;
     Tween tween;
-    std::vector<Span> spans{};
+    std::vector<Span> spans;
     bool begun = false;
     bool over = false;
   };

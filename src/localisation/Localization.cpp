@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 #include "engine/ContentError.h"
 #include "engine/TextField.h"
 #include "engine/art/Library.h"
@@ -80,7 +82,8 @@ void Localization::locText(TextField& field, std::string_view key, int maxLine, 
   if (!current_) return;
   dropDestroyed(labels_);
   const int size = static_cast<int>(field.style().size) + 1;
-  const Label label{std::string(key), toCase, fitFor(maxLine, size, toCenter, std::trunc(centreLineOf(field)))};
+  const Label label{std::string(key), toCase,
+                    fitFor(maxLine, size, toCenter, std::trunc(centreLineOf(field)))};
   write(field, labels_.try_emplace(shared(field), label).first->second);
 }
 
@@ -102,8 +105,8 @@ void Localization::write(TextField& field, const Label& label) const {
 void Localization::writeInArea(TextField& field, std::string_view text, int maxLine, int size,
                                bool toCenter, bool registered) {
   dropDestroyed(areas_);
-  TextFit fit =
-      fitFor(maxLine, size == kOwnSize ? static_cast<int>(field.style().size) : size, toCenter, centreLineOf(field));
+  TextFit fit = fitFor(maxLine, size == kOwnSize ? static_cast<int>(field.style().size) : size,
+                       toCenter, centreLineOf(field));
   if (const auto known = areas_.find(shared(field)); known != areas_.end())
     fit = known->second;
   else if (registered)

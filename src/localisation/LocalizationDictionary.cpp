@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "localisation/Characters.h"
+#include "engine/Characters.h"
 
 namespace tovila {
 namespace {

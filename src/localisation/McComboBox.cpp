@@ -1,5 +1,7 @@
 #include "localisation/McComboBox.h"
 
+#include <algorithm>
+
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "engine/art/Library.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "localisation/Characters.h"
+#include "engine/Characters.h"
 
 namespace tovila {
 namespace {

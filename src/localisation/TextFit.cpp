@@ -1,9 +1,10 @@
 #include "localisation/TextFit.h"
 
+#include <algorithm>
 #include <map>
 
+#include "engine/Characters.h"
 #include "engine/TextField.h"
-#include "localisation/Characters.h"
 
 namespace tovila {
 namespace {

@@ -13,7 +13,7 @@ struct TextFit {
   int startSize = 0;
   // The y, in the field's parent, on which the text is centred. Without it the text starts at the
   // top of the field.
-  std::optional<double> centreLine{};
+  std::optional<double> centreLine;
 };
 
 double centreLineOf(const TextField& field);

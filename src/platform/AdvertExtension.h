@@ -13,7 +13,7 @@ struct AdvertNotice {
   Kind kind;
   // The code of an error, or the amount of a reward.
   int number = 0;
-  std::string rewardType = {};
+  std::string rewardType;
 };
 
 // One advert slot, loaded and shown any number of times. `Opened` and `Rewarded` come before

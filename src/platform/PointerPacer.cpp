@@ -1,5 +1,7 @@
 #include "platform/PointerPacer.h"
 
+#include <algorithm>
+
 namespace tovila {
 
 void PointerPacer::arrive(Point at) {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ContentError.h"
-#include "engine/art/XmlFile.h"
+#include "engine/DataFile.h"
 
 namespace tovila {
 namespace {

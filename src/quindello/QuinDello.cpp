@@ -19,6 +19,7 @@ constexpr Millis kListPause = 1500ms;
 
 std::string makeMoreGamesAppList(const MoreGamesSet& set) {
   std::vector<std::string> pairs;
+  pairs.reserve(set.games.size());
   for (const GameInfo& game : set.games) pairs.push_back(game.key());
   return joinList(pairs);
 }

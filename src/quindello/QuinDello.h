@@ -46,6 +46,7 @@ class QuinDello : public quindello::Events {
   const std::string& testEventText() const { return client_.testEventText; }
 
  private:
+  // Of a request that is not to be sent too often.
   enum class Pace { Wait, MaySend, Answered };
   struct StartData {
     std::string key;
@@ -55,13 +56,13 @@ class QuinDello : public quindello::Events {
   struct Parts;
 
   void listen();
-  void hndNewWork();
+  void hndNewWork();  // the network has changed
   void onKey(Event& key);
   void packageRemovedHandler(Event& event);
   void moreAppSendClick(const quindello::GameInfo& game);
   bool closeList();
 
-  void getAuthHnd();
+  void getAuthHnd();  // asks for authorisation, if it may
   void takeAuthAnswer(const std::string& text);
   void pauseListRequests();
   void loadListForMoreGamesApp();

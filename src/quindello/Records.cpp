@@ -5,7 +5,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
-#include "localisation/Characters.h"
+#include "engine/Characters.h"
 
 namespace tovila::quindello {
 namespace {
@@ -78,7 +78,8 @@ std::optional<GameSet<Game>> gameSet(const Json& record, std::optional<Game> (*r
   const int total = integer(record, "total");
   const bool counted =
       total != 0 || member(record, "total").is_number() || member(record, "total") == "0";
-  if (!counted || !(games.is_array() || (games.is_null() && total <= 0))) return std::nullopt;
+  const bool listed = games.is_array() || (games.is_null() && total <= 0);
+  if (!counted || !listed) return std::nullopt;
   GameSet<Game> set;
   for (const Json& entry : games) {
     auto game = read(entry);

@@ -76,6 +76,7 @@ void Service::moreAppSendImpressions(const std::string& pairs) {
 
 void Service::impressionBannerV1(const BannerSet& set) {
   std::vector<std::string> pairs;
+  pairs.reserve(set.total);
   for (std::size_t i = 0; i < set.total; ++i) pairs.push_back(set.games[i].pair());
   get("sendData/impression" + listField("id_campaigns", joinList(pairs)) + reporter(),
       [this](const std::string& text) {

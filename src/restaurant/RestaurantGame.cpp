@@ -1,5 +1,7 @@
 #include "restaurant/RestaurantGame.h"
 
+#include <algorithm>
+
 #include "engine/ContentError.h"
 #include "shell/GameRoot.h"
 

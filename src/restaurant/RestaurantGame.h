@@ -20,7 +20,7 @@ class RestaurantGame : public Screen {
   void startStage(const std::string& label);
   void finishStage();
   void leaveStage();
-  void menufun();
+  void menufun();  // the menu button is pressed
 
   const RestaurantRecipe& recipe_;
   Zoom zoom_;

@@ -15,7 +15,7 @@ namespace tovila {
 
 // The bowl appears with a flash. If it also slides to a place, the next step waits for that.
 struct BowlIn {
-  std::optional<Point> to{};
+  std::optional<Point> to;
 };
 
 struct SlideIn {
@@ -32,15 +32,15 @@ struct ZoomIn {};
 // An item on offer.
 struct Item {
   int number = 0;
-  bool container = false;         // it gives out one piece, `obj`, for each of its frames
-  std::optional<Point> target{};  // in place of the stage's
+  bool container = false;       // it gives out one piece, `obj`, for each of its frames
+  std::optional<Point> target;  // in place of the stage's
 };
 
 // The item is carried to the bowl, which plays a segment and calls back.
 struct DropIn {
   Item item;
-  int againUpTo = 0;    // offered again for as long as the bowl stops on this frame or before
-  std::string until{};  // the call that ends the segment, if it is not the stage's `tweenfun`
+  int againUpTo = 0;  // offered again for as long as the bowl stops on this frame or before
+  std::string until;  // the call that ends the segment, if it is not the stage's `tweenfun`
 };
 
 // Every `moves` pointer moves step the bowl and the loader on, until the loader is full.
@@ -55,7 +55,7 @@ struct Stir {
 // The bowl steps on for as long as the pointer is held down.
 struct HoldMix {
   int endFrame = 0;
-  std::string loop{};  // the sound meanwhile
+  std::string loop;  // the sound meanwhile
 };
 
 // A tool is filled at `bowl` and emptied at `bowl1`, until that has reached `fullFrame`. The piece
@@ -101,7 +101,7 @@ struct Checkout {};
 
 struct Decoration {
   std::array<int, 5> startFrames;  // of the layers
-  std::string dropPart{};          // the child of a topping that must touch the cake, or all of it
+  std::string dropPart;            // the child of a topping that must touch the cake, or all of it
   Point showButton;
   Point banner;
 };
@@ -111,14 +111,14 @@ using StepRow = std::variant<BowlIn, SlideIn, SlideOut, ZoomIn, DropIn, Stir, Ho
 
 struct StageRow {
   std::string label;
-  std::string code{};      // ends the names by which its stations call back
+  std::string code;        // ends the names by which its stations call back
   double offerHeight = 0;  // of the hint over an item on offer
   Point target{};          // of the hint while an item is carried, from the bowl
   std::vector<StepRow> steps;
   Millis endDelay = 1500ms;
   // The next stage may be reached by way of a screen of the shell, or of another label.
-  std::string advertBreak{};
-  std::string byWayOf{};
+  std::string advertBreak;
+  std::string byWayOf;
 };
 
 struct RestaurantRecipe {

@@ -1,5 +1,7 @@
 #include "shell/CarriedItem.h"
 
+#include <algorithm>
+
 #include "shell/GameRoot.h"
 
 namespace tovila {
@@ -14,10 +16,13 @@ bool isPointerFrame(int frame) {
 }  // namespace
 
 CarriedItem::CarriedItem(GameRoot& root)
-    : root_(root), dragMc(root.view().child("dragMc")), scope_(root.stage) {
+    : root_(root), dragMc_(root.view().child("dragMc")), scope_(root.stage) {
   scope_.listen(root.stage, event::kMove, [this](Event& move) {
     // An overlay hides the carried item, so the pointer must show there.
-    root_.view().contains(*move.target) ? mmove_Fun() : root_.stage.pointer().showCursor();
+    if (root_.view().contains(*move.target))
+      mmove_Fun();
+    else
+      root_.stage.pointer().showCursor();
   });
 }
 
@@ -25,12 +30,12 @@ void CarriedItem::load(std::shared_ptr<Clip> pictures) {
   unload();
   clip_ = std::move(pictures);
   clip_->name = "pictures";
-  dragMc.addChild(clip_);
+  dragMc_.addChild(clip_);
 }
 
 void CarriedItem::unload() {
   park();
-  dragMc.visible = true;
+  dragMc_.visible = true;
   buttons_.clear();
   if (clip_) clip_->removeFromParent();
   clip_.reset();
@@ -44,14 +49,17 @@ void CarriedItem::giveWayTo(const std::vector<Node*>& buttons) {
 
 Node& CarriedItem::hitMc() const {
   Node* own = clip_ ? clip_->find("hitMc") : nullptr;
-  return own ? *own : dragMc.child("hitMc");
+  return own ? *own : dragMc_.child("hitMc");
 }
 
 void CarriedItem::carry(int frame) {
   Pointer& pointer = root_.stage.pointer();
   setFrame(frame);
-  pointer.startDrag(dragMc);
-  isPointerFrame(frame) ? pointer.showCursor() : pointer.hideCursor();
+  pointer.startDrag(dragMc_);
+  if (isPointerFrame(frame))
+    pointer.showCursor();
+  else
+    pointer.hideCursor();
 }
 
 void CarriedItem::setFrame(int frame) {
@@ -67,7 +75,7 @@ void CarriedItem::park(double idleX) {
   setFrame(kIdleFrame);
   root_.stage.pointer().stopDrag();
   root_.stage.pointer().showCursor();
-  dragMc.x = idleX;
+  dragMc_.x = idleX;
 }
 
 void CarriedItem::mmove_Fun() {
@@ -78,10 +86,10 @@ void CarriedItem::mmove_Fun() {
   });
   Pointer& pointer = root_.stage.pointer();
   if (overButton) {
-    dragMc.visible = false;
+    dragMc_.visible = false;
     pointer.showCursor();
   } else if (!isPointerFrame(frame())) {
-    dragMc.visible = true;
+    dragMc_.visible = true;
     pointer.hideCursor();
   }
 }

@@ -29,7 +29,7 @@ class CarriedItem {
   int frame() const { return clip_ ? clip_->currentFrame() : kIdleFrame; }
   bool idle() const { return frame() == kIdleFrame; }
   // While it does, the buttons that it passes over neither grow nor sound.
-  bool coversPointer() const { return !idle() && dragMc.visible; }
+  bool coversPointer() const { return !idle() && dragMc_.visible; }
   // The frame's own `hitMc`, or else a square round the pointer.
   Node& hitMc() const;
   bool isOver(const Node& target) const { return hitMc().overlaps(target); }
@@ -41,10 +41,10 @@ class CarriedItem {
   void park(double idleX = 2700);
 
  private:
-  void mmove_Fun();
+  void mmove_Fun();  // on each move: gives way over a button
 
   GameRoot& root_;
-  Node& dragMc;
+  Node& dragMc_;
   std::shared_ptr<Clip> clip_;
   std::vector<std::weak_ptr<Node>> buttons_;
   Scope scope_;

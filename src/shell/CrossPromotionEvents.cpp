@@ -30,7 +30,7 @@ void CrossPromotionEvents::listenTo(Dispatcher& client) {
 }
 
 void CrossPromotionEvents::quinMoreAppsClicked() {
-  QuinDelloOutClick = true;
+  QuinDelloOutClick_ = true;
   root_.activateSound(false);
   root_.chartBoostInterstitial = true;
 }
@@ -41,12 +41,12 @@ void CrossPromotionEvents::stayInGame() {
 }
 
 void CrossPromotionEvents::quindelloOnActivate() {
-  if (std::exchange(QuinDelloOutClick, false) && !root_.leaveui.keepsSilent())
+  if (std::exchange(QuinDelloOutClick_, false) && !root_.leaveui.keepsSilent())
     root_.activateSound(true);
 }
 
 void CrossPromotionEvents::quinMoreAppsDismissed() {
-  if (std::exchange(QuinDelloOutClick, false)) root_.activateSound(true);
+  if (std::exchange(QuinDelloOutClick_, false)) root_.activateSound(true);
   root_.adMob.setVisibility(true);
 }
 

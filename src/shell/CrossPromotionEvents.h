@@ -24,7 +24,7 @@ class CrossPromotionEvents {
   void quinMoreAppsDismissed();
 
   GameRoot& root_;
-  bool QuinDelloOutClick = false;
+  bool QuinDelloOutClick_ = false;
   Scope scope_;
 };
 

@@ -54,7 +54,10 @@ void GameRoot::gotoAndStop(const std::string& label) {
 
 void GameRoot::activateSound(bool activate) {
   if (label_ == kPreloader) return;
-  activate ? sounds.restore() : sounds.mute();
+  if (activate)
+    sounds.restore();
+  else
+    sounds.mute();
 }
 
 void GameRoot::itemOverFun(Node& button, double growth) {

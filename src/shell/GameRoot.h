@@ -48,13 +48,16 @@ class GameRoot {
   void playStars() const { view_.clip("starMc").gotoAndPlay(2); }
   // Mutes or restores all sound round what comes from outside; never during the preloader.
   void activateSound(bool activate);
+  // The pointer has come over a button, which sounds and grows.
   void itemOverFun(Node& button, double growth = 0.03);
+  // A more-games button has been clicked.
   void btnLinkHandler(Event& click);
 
   // Tells a watcher, if there is one, what the game does: "screen", "stage", "step" or "carry".
   void trace(std::string_view kind, std::string_view value) const;
   std::function<void(std::string_view kind, std::string_view value)> watcher;
 
+  // The members are made in this order, each from those before it.
   Platform& platform;
   Stage& stage;
   Library& library;
@@ -72,7 +75,7 @@ class GameRoot {
   RecipeLocks locks{platform.stores};
   // The preloader or an advert, not the player, is why the game may lose the focus.
   bool preloaderActive = true;
-  // So is a screen of the second ad network, or a store page.
+  // So is a screen of the second ad network, a store page, or the dialog to save or print.
   bool chartBoostInterstitial = false;
   AdMobAsV3 adMob;
   // Only where adverts are supported.

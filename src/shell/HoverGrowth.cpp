@@ -10,18 +10,18 @@ HoverGrowth::HoverGrowth(Stage& stage) : scope_(stage) {
 
 void HoverGrowth::grow(Node& button, double by) {
   outFun();
-  overMc = button.weak_from_this();
+  overMc_ = button.weak_from_this();
   formerScale_ = {button.scaleX, button.scaleY};
   button.scaleX += std::copysign(by, button.scaleX);
   button.scaleY += std::copysign(by, button.scaleY);
 }
 
 void HoverGrowth::outFun() {
-  if (const auto button = overMc.lock()) {
+  if (const auto button = overMc_.lock()) {
     button->scaleX = formerScale_.x;
     button->scaleY = formerScale_.y;
   }
-  overMc.reset();
+  overMc_.reset();
 }
 
 }  // namespace tovila

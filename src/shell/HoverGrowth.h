@@ -11,10 +11,10 @@ class HoverGrowth {
   explicit HoverGrowth(Stage& stage);
 
   void grow(Node& button, double by);
-  void outFun();
+  void outFun();  // gives the grown button its size back
 
  private:
-  std::weak_ptr<Node> overMc;
+  std::weak_ptr<Node> overMc_;
   Point formerScale_;
   Scope scope_;
 };

@@ -16,7 +16,7 @@ class IntroPanelScreen : public Screen {
   // Tovila slides in; then she cheers, and the panel appears.
   void funT1();
   void funT2();
-  void downfun66(const std::string& pressed);
+  void downfun66(const std::string& pressed);  // any press
 };
 
 }  // namespace tovila

@@ -9,12 +9,12 @@ constexpr int kLockedFrame = 2;
 constexpr int kDoneFrame = 3;
 constexpr int kIconsInRow = 4;
 
-struct Recipe {
+struct RecipeStart {
   const char* firstScreen;
   void (SoundBank::*startMusic)() = nullptr;
 };
 
-constexpr std::array<Recipe, 8> kRecipes = {{
+constexpr std::array<RecipeStart, 8> kRecipes = {{
     {"menupage1"},
     {"menupage1"},
     {"page9"},
@@ -64,7 +64,7 @@ void MenuScreen::downfun10(int recipe) {
 }
 
 void MenuScreen::start(int recipe) {
-  const Recipe& chosen = kRecipes.at(recipe - 1);
+  const RecipeStart& chosen = kRecipes.at(recipe - 1);
   sound(Effect::rollsound1);
   root.progress.checkNum[recipe] = 1;
   if (chosen.startMusic) (root.sounds.*chosen.startMusic)();

@@ -17,7 +17,10 @@ void AdvertBreakPage::enter() {
 void AdvertBreakPage::gameLoading() { root.gotoAndStop(next_); }
 
 void AdvertBreakPage::call(const std::string& step) {
-  step == next_ ? gameLoading() : Screen::call(step);
+  if (step == next_)
+    gameLoading();
+  else
+    Screen::call(step);
 }
 
 void AdvertBreakPage::drawPose() {

@@ -17,10 +17,10 @@ void PreloaderScreen::enter() {
 }
 
 void PreloaderScreen::progressing() {
-  ++frameLoaded;
-  view().text("Loader_txt").setValue(std::to_string(100 * frameLoaded / kTotalFrameToLoad) + '%');
-  view().child("loadbar/bar").scaleX = static_cast<double>(frameLoaded) / kTotalFrameToLoad;
-  if (frameLoaded < kTotalFrameToLoad) return;
+  ++frameLoaded_;
+  view().text("Loader_txt").setValue(std::to_string(100 * frameLoaded_ / kTotalFrameToLoad) + '%');
+  view().child("loadbar/bar").scaleX = static_cast<double>(frameLoaded_) / kTotalFrameToLoad;
+  if (frameLoaded_ < kTotalFrameToLoad) return;
   scope.unlisten(root.stage, event::kTick, "progressing");
   scope.every(1s, [this] { doLoadGame(); });
 }

@@ -15,7 +15,7 @@ class PreloaderScreen : public Screen {
   void progressing();
   void doLoadGame();
 
-  int frameLoaded = 0;
+  int frameLoaded_ = 0;
 };
 
 }  // namespace tovila

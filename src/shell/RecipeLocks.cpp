@@ -9,17 +9,17 @@ const std::map<int, std::string> kKeys = {{7, "modevar7loc"}, {8, "modevar8loc"}
 
 }  // namespace
 
-RecipeLocks::RecipeLocks(Stores& stores) : sharedObj(stores.open("levels")) {
+RecipeLocks::RecipeLocks(Stores& stores) : sharedObj_(stores.open("levels")) {
   for (const auto& [recipe, key] : kKeys) {
-    const auto state = sharedObj.number(key);
-    if (state != kUnlocked && state != kLocked) sharedObj.set(key, kLocked);
+    const auto state = sharedObj_.number(key);
+    if (state != kUnlocked && state != kLocked) sharedObj_.set(key, kLocked);
   }
 }
 
 bool RecipeLocks::locked(int recipe) const {
-  return kKeys.contains(recipe) && sharedObj.number(kKeys.at(recipe)) == kLocked;
+  return kKeys.contains(recipe) && sharedObj_.number(kKeys.at(recipe)) == kLocked;
 }
 
-void RecipeLocks::unlock(int recipe) { sharedObj.set(kKeys.at(recipe), kUnlocked); }
+void RecipeLocks::unlock(int recipe) { sharedObj_.set(kKeys.at(recipe), kUnlocked); }
 
 }  // namespace tovila

@@ -14,7 +14,7 @@ class RecipeLocks {
   void unlock(int recipe);
 
  private:
-  Store& sharedObj;
+  Store& sharedObj_;
 };
 
 }  // namespace tovila

@@ -5,8 +5,8 @@
 
 namespace tovila {
 
-Screen::Screen(GameRoot& root, const std::string& clip, const Params& params)
-    : root(root), scope(root.stage), view_(root.library.make(clip, params)) {
+Screen::Screen(GameRoot& root, const std::string& clip)
+    : root(root), scope(root.stage), view_(root.library.make(clip)) {
   scope.listen(root.view(), event::kCue, [this](Event& cue) {
     if (cue.words[0] != "call") return;
     const std::string& step = cue.words[1];
@@ -48,8 +48,8 @@ void Screen::onPointer(std::string_view type, Handler handler) {
 
 void Screen::sound(Effect effect) const { root.sounds.play(effect); }
 
-void Screen::slide(Node& node, double x, Millis delay) {
-  scope.tween(node, {.x = x, .duration = 1s, .delay = delay, .ease = Ease::Strong});
+void Screen::slide(Node& node, double x) {
+  scope.tween(node, {.x = x, .duration = 1s, .ease = Ease::Strong});
 }
 
 Transitions& Screen::transitions() const { return root.stage.transitions(); }

@@ -5,9 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "engine/Clip.h"
 #include "engine/Scope.h"
 #include "engine/Transitions.h"
-#include "engine/art/Library.h"
 #include "shell/SoundBank.h"
 
 namespace tovila {
@@ -17,7 +17,7 @@ class GameRoot;
 class Screen {
  public:
   // `clip` is the screen's art, as "shell/title:screen".
-  Screen(GameRoot& root, const std::string& clip, const Params& params = {});
+  Screen(GameRoot& root, const std::string& clip);
   virtual ~Screen() = default;
 
   Clip& view() const { return *view_; }
@@ -39,7 +39,7 @@ class Screen {
 
   void sound(Effect effect) const;
   // The screens' usual tween: one second, on a strong ease-out.
-  void slide(Node& node, double x, Millis delay = {});
+  void slide(Node& node, double x);
   Transitions& transitions() const;
   // What every menu button does.
   void menuExit();
@@ -57,7 +57,9 @@ using ScreenTable = std::map<std::string, std::function<std::shared_ptr<Screen>(
 // A row of the table: makes a `Kind` from the root and these arguments.
 template <class Kind, class... Arguments>
 ScreenTable::mapped_type screenOf(Arguments... arguments) {
-  return [=](GameRoot& root) { return std::make_shared<Kind>(root, arguments...); };
+  return [... arguments = std::move(arguments)](GameRoot& root) {
+    return std::make_shared<Kind>(root, arguments...);
+  };
 }
 
 }  // namespace tovila

@@ -13,12 +13,12 @@ class SoundToggles {
   explicit SoundToggles(GameRoot& root);
 
  private:
-  void music();
-  void musicFun1();
+  void music();      // the music button is pressed
+  void musicFun1();  // the effects button is pressed
 
   GameRoot& root_;
-  Clip& snd_mc;
-  Clip& snd_mc1;
+  Clip& snd_mc_;
+  Clip& snd_mc1_;
   Scope scope_;
 };
 

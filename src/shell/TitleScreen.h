@@ -17,14 +17,14 @@ class TitleScreen : public Screen {
 
  private:
   // The intro, link by link.
-  void funV2();
-  void funV1();
-  void funV4();
-  void funV5();
+  void funV2();  // cooks and desserts
+  void funV1();  // lettering
+  void funV4();  // play button
+  void funV5();  // more-games button
   void zoomIn(const char* name, Effect effect);
 
-  void playbutfunc();
-  void playGameEvt();
+  void playbutfunc();  // the play button is pressed
+  void playGameEvt();  // its advert is over
 
   std::vector<std::pair<Node*, double>> places_;  // what slides in, and to which x
   AdvertWait advert_;

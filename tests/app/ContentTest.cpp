@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/DataFile.h"
 #include "engine/art/XmlFile.h"
 #include "platform/DataFolder.h"
 #include "playthrough/Player.h"

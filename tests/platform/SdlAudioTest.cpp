@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/art/XmlFile.h"
+#include "engine/DataFile.h"
 #include "platform/DataFolder.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/headless/Headless.h"

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/draw/Bitmap.h"
+#include "engine/draw/Encoding.h"
 #include "quindello/ClientRun.h"
 #include "quindello/moregames/MoreGamesApp.h"
 
@@ -179,7 +180,7 @@ TEST_F(MoreGames, UnsafeAddressesAndPicturesAreRefused) {
     {"campaign_id":2,"id_game":2,"icon_url":"https://promo.test/wide","title":")" +
              std::string(5000, 'W') + R"("},
     {"campaign_id":3,"id_game":3,"icon_url":"https://promo.test/svg"})");
-  instead["/wide"] = HttpResponse{200, quindello::encodePng(Bitmap(2049, 1))};
+  instead["/wide"] = HttpResponse{200, encodePng(Bitmap(2049, 1))};
   instead["/svg"] = HttpResponse{200, R"(<svg xmlns="http://www.w3.org/2000/svg"/>)"};
   open(3);
   for (const char* line :

@@ -1,7 +1,8 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
-#include "quindello/utils/Pictures.h"
+#include "engine/draw/Encoding.h"
+#include "quindello/utils/PictureDecoding.h"
 
 namespace tovila::quindello {
 namespace {

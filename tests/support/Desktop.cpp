@@ -8,7 +8,7 @@
 #include <cstring>
 #include <thread>
 
-#include "engine/art/XmlFile.h"
+#include "engine/DataFile.h"
 
 namespace tovila {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "engine/Shapes.h"
 #include "engine/art/Library.h"
+#include "engine/draw/Encoding.h"
 #include "engine/draw/Renderer.h"
 #include "platform/DataFolder.h"
-#include "quindello/utils/Pictures.h"
 #include "support/HttpsServer.h"
 
 namespace tovila {
@@ -64,7 +64,7 @@ std::string png(const Node& scene, const Rect& area, double cornerRadius = 0) {
   const Canvas canvas = picture.canvas();
   cairo_set_operator(canvas.get(), CAIRO_OPERATOR_DEST_IN);
   Box(area, kCream, cornerRadius).paint(canvas.get(), 1);
-  return quindello::encodePng(picture);
+  return encodePng(picture);
 }
 
 std::string drawIcon(Library& library, const MadeUpGame& game) {

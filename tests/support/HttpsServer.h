@@ -23,7 +23,7 @@ class HttpsServer {
   struct Answer {
     std::string body;
     int status = 200;
-    std::map<std::string, std::string> headers = {};
+    std::map<std::string, std::string> headers;
   };
   using Handler = std::function<Answer(const Request&)>;
 

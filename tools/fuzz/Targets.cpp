@@ -5,6 +5,7 @@
 //   TOVILA_FUZZ_TARGET=html build-fuzz/tovila-fuzz -max_total_time=120 CORPUS_FOLDER
 #include <pango/pango.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/TextField.h"
@@ -16,7 +17,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/standins/HouseRater.h"
 #include "quindello/QuinDello.h"
-#include "quindello/utils/Pictures.h"
+#include "quindello/utils/PictureDecoding.h"
 #include "services/adverts/PrivacyPolicy.h"
 #include "services/adverts/RateBoxExample.h"
 
@@ -139,13 +140,13 @@ void language(const std::string& bytes) {
   dictionary.parseAndFillDic(bytes);
   const std::string text = dictionary.getTxt("KEY").value_or("");
   const auto field = std::make_shared<TextField>(Rect{0, 0, 200, 80});
-  fitText(*field, inCase(text, static_cast<TextCase>(bytes.size() % 5)), {2, 29, true}, 0);
+  fitText(*field, inCase(text, static_cast<TextCase>(bytes.size() % 5)),
+          {.maxLine = 2, .startSize = 29, .centreLine = 40});
 }
 
 }  // namespace
 }  // namespace tovila
 
-// NOLINTNEXTLINE(readability-identifier-naming): the fuzzer's name for it
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   using namespace tovila;
   static const std::map<std::string, void (*)(const std::string&)> kTargets{

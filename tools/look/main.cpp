@@ -1,4 +1,5 @@
 // Draws pictures and frames of clips side by side into a PNG, for whoever works on the art.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -47,7 +48,7 @@ void addFrames(std::string_view range, int last, std::vector<int>& frames) {
     frames.push_back(frame);
 }
 
-class Sheet {
+class ContactSheet {
  public:
   bool zones = false;
 
@@ -177,7 +178,7 @@ int main(int argc, char** argv) try {
     std::cerr << tovila::kUsage;
     return 2;
   }
-  tovila::Sheet sheet;
+  tovila::ContactSheet sheet;
   for (const std::string& argument : std::span(arguments).subspan(1)) {
     if (argument == "--zones")
       sheet.zones = true;

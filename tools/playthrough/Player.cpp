@@ -1,5 +1,7 @@
 #include "playthrough/Player.h"
 
+#include <algorithm>
+
 #include "platform/DataFolder.h"
 #include "playthrough/Interruptions.h"
 

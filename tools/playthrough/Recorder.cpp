@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <utility>

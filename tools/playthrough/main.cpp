@@ -80,7 +80,10 @@ int main(int argc, char** argv) {
   }
   try {
     Player player(request.options);
-    request.screen.empty() ? playRecipe(player) : playOnly(player, request.screen);
+    if (request.screen.empty())
+      playRecipe(player);
+    else
+      playOnly(player, request.screen);
     std::cout << "Recipe " << request.options.recipe << " played in "
               << player.stage().clock().now() / 1s << " s of game time.\n";
     if (request.options.record.bench) std::cout << player.recorder().benchLine() << '\n';

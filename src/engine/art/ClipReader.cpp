@@ -27,7 +27,7 @@ Params bindParams(std::string_view declared, const Params& given, const std::str
     else if (equals != std::string_view::npos)
       params[name] = expand(word.substr(equals + 1), params);
     else
-      throw Fault(clip + " needs the param " + name);
+      throw Fault((clip + " needs the param ").append(name));
   }
   for (const auto& entry : given)
     if (!params.contains(entry.first)) throw Fault(clip + " has no param " + entry.first);
@@ -101,7 +101,8 @@ ClipReader::Definition ClipReader::readNamed(const std::string& name, const Para
   auto* shared = given.empty()
                      ? &library_.keptFor(source->name() + ':' + node.attribute("id").value())
                      : nullptr;
-  if (shared && (built = shared->lock())) return built;
+  if (shared) built = shared->lock();
+  if (built) return built;
 
   const Context context{source, bindParams(node.attribute("params").value(), given, name), &user,
                         user.depth + 1};

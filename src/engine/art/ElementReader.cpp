@@ -1,5 +1,7 @@
 #include "engine/art/ElementReader.h"
 
+#include <algorithm>
+
 namespace tovila {
 namespace {
 

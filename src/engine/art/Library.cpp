@@ -1,7 +1,7 @@
 #include "engine/art/Library.h"
 
+#include "engine/DataFile.h"
 #include "engine/art/ClipReader.h"
-#include "engine/art/XmlFile.h"
 
 namespace tovila {
 

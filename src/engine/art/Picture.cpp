@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+
 #include "engine/ContentError.h"
 #include "engine/art/Notation.h"
 #include "engine/art/XmlFile.h"

@@ -1,20 +1,10 @@
 #include "engine/art/XmlFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/ContentError.h"
 
 namespace tovila {
-
-std::string readDataFile(const std::filesystem::path& dataFolder, const std::string& name) {
-  const std::ifstream file(dataFolder / name, std::ios::binary);
-  if (!file) throw ContentError(name, "cannot be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
-}
 
 XmlFile::XmlFile(std::string name, const std::string& text) : name_(std::move(name)) {
   for (std::ptrdiff_t at = 0; at < std::ssize(text); ++at)

@@ -1,15 +1,11 @@
 // A parsed XML file of the game's data, which can say on which line a node stands.
 #pragma once
 
-#include <filesystem>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 namespace tovila {
-
-// Throws a `ContentError` if the file cannot be read.
-std::string readDataFile(const std::filesystem::path& dataFolder, const std::string& name);
 
 class XmlFile {
  public:

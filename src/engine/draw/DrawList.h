@@ -1,4 +1,6 @@
 // One frame as a flat list of things to paint. Comparing two lists tells what must be repainted.
+//
+// The comparison is in DrawListChanges.cpp, and the flattening of crowds in DrawListCrowds.cpp.
 #pragma once
 
 #include <vector>
@@ -18,7 +20,7 @@ struct DrawStep {
   };
 
   Kind kind = Kind::Shape;
-  std::uint64_t look = 0;
+  std::uint64_t look = 0;  // the node's `look()`
   Matrix matrix;  // from the node's units, or a sprite's raster pixels, to the target's pixels
   Rect box;       // the pixels that it may touch
   double alpha = 1;
@@ -32,6 +34,9 @@ struct DrawStep {
   std::size_t content = 0;
   std::size_t mask = 0;
 };
+
+// A raster at its own size is copied pixel for pixel, which is both sharp and fast.
+Matrix snapped(const Matrix& matrix);
 
 class DrawList {
  public:
@@ -48,6 +53,8 @@ class DrawList {
   std::vector<Rect> changesSince(const DrawList& before) const;
 
  private:
+  static constexpr int kFramesToRest = 4;
+
   struct State {
     Matrix matrix;
     double detail = 1;
@@ -64,19 +71,19 @@ class DrawList {
     int rested = 0;
   };
 
+  // Each returns the pixels that what it has added may touch.
   Rect addNode(const Node& node, const State& outer);
   Rect addContent(const Node& node, const State& state);
-  Rect addShape(const Node& node, const State& state);
-  // A crowd of pictures such as a decorated dessert is painted together when it moves as
-  // one, and stays a single picture until it changes or rests at another size. Adds nothing for any
-  // other node.
-  std::optional<Rect> addFlat(const Node& node, const State& state);
-  std::shared_ptr<const Raster> flattened(const Node& node, double detail) const;
   Rect addInside(const Node& node, const State& state);
-  void aim(DrawStep& step, const Sprite& sprite, const State& state);
+  Rect addShape(const Node& node, const State& state);
+  // Adds a moving crowd as one picture, and nothing for any other node.
+  std::optional<Rect> addCrowd(const Node& node, const State& state);
 
+  std::shared_ptr<const Raster> flattened(const Node& node, double detail) const;
+  void attachRaster(DrawStep& step, const Sprite& sprite, const State& state);
   std::shared_ptr<RasterCache::Entry> chooseRaster(DrawStep& step, const Sprite& sprite,
                                                    double detail);
+  // The step of this list that stands for the same node.
   const DrawStep* find(const DrawStep& like) const;
 
   std::vector<DrawStep> steps_;
@@ -88,9 +95,5 @@ class DrawList {
   Rect target_;
   RasterCache* rasters_ = nullptr;
 };
-
-// Scales that differ only by rounding share a raster.
-RasterKey rasterKey(std::shared_ptr<const Picture> picture, std::optional<Colour> colour,
-                    const Matrix& view, double detail);
 
 }  // namespace tovila

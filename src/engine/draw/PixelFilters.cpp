@@ -1,5 +1,6 @@
 #include "engine/draw/PixelFilters.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tovila {

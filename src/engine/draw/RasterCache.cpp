@@ -1,5 +1,6 @@
 #include "engine/draw/RasterCache.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tovila {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr std::size_t kBytesInBand = 400'000;
 constexpr std::size_t kMostBands = 8;
+constexpr double kLargestRaster = 4096;  // pixels to a side
 
 std::size_t bytesFor(const RasterKey& key) {
   const Rect area = Matrix::scaling(key.scaleX, key.scaleY).apply(key.picture->roughBounds());
@@ -14,6 +16,14 @@ std::size_t bytesFor(const RasterKey& key) {
 }
 
 }  // namespace
+
+RasterKey rasterKey(std::shared_ptr<const Picture> picture, std::optional<Colour> colour,
+                    const Matrix& view, double detail) {
+  const Rect size = view.apply(picture->roughBounds());
+  detail = std::min(detail, kLargestRaster / std::max(size.width, size.height));
+  detail = std::max(std::round(detail * 4096), 1.0) / 4096;
+  return {std::move(picture), colour, view.scaleX() * detail, view.scaleY() * detail};
+}
 
 RasterCache::Entry::Entry(RasterKey key)
     : key_(std::move(key)),
@@ -76,7 +86,10 @@ std::size_t RasterCache::prepare(const RasterKey& key) {
 void RasterCache::enqueue(const std::shared_ptr<Entry>& entry) {
   const std::lock_guard lock(mutex_);
   queue_.insert(entry->urgent_ ? queue_.begin() : queue_.end(), entry->bands_, entry);
-  entry->bands_ == 1 ? wake_.notify_one() : wake_.notify_all();
+  if (entry->bands_ == 1)
+    wake_.notify_one();
+  else
+    wake_.notify_all();
 }
 
 void RasterCache::endFrame() {

@@ -23,6 +23,10 @@ struct RasterKey {
   auto operator<=>(const RasterKey&) const = default;
 };
 
+// Scales that differ only by rounding share a raster.
+RasterKey rasterKey(std::shared_ptr<const Picture> picture, std::optional<Colour> colour,
+                    const Matrix& view, double detail);
+
 class RasterCache {
  public:
   class Entry {

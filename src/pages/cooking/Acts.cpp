@@ -10,7 +10,7 @@ constexpr double kReplayX = 1096;
 
 }  // namespace
 
-Act all(Acts acts) {
+Act all(const Acts& acts) {
   return [=](Kitchen& kitchen) { kitchen.run(acts); };
 }
 
@@ -22,15 +22,15 @@ Act silence(Channel channel) {
   return [=](Kitchen& kitchen) { kitchen.root.sounds.stop(channel); };
 }
 
-Act show(std::string path) {
+Act show(const std::string& path) {
   return [=](Kitchen& kitchen) { kitchen.node(path).visible = true; };
 }
 
-Act hide(std::string path) {
+Act hide(const std::string& path) {
   return [=](Kitchen& kitchen) { kitchen.node(path).visible = false; };
 }
 
-Act putBack(std::string path) {
+Act putBack(const std::string& path) {
   return [=](Kitchen& kitchen) {
     Node& prop = kitchen.node(path);
     prop.visible = true;
@@ -39,34 +39,34 @@ Act putBack(std::string path) {
   };
 }
 
-Act setX(std::string path, double x) {
+Act setX(const std::string& path, double x) {
   return [=](Kitchen& kitchen) { kitchen.node(path).x = x; };
 }
 
-Act setFrame(std::string path, int frame) {
+Act setFrame(const std::string& path, int frame) {
   return [=](Kitchen& kitchen) { kitchen.clip(path).gotoAndStop(frame); };
 }
 
-Act setFrame(std::string path, std::string label) {
+Act setFrame(const std::string& path, const std::string& label) {
   return [=](Kitchen& kitchen) { kitchen.clip(path).gotoAndStop(label); };
 }
 
-Act stepFrame(std::string path, int by) {
+Act stepFrame(const std::string& path, int by) {
   return [=](Kitchen& kitchen) {
     Clip& clip = kitchen.clip(path);
     clip.gotoAndStop(clip.currentFrame() + by);
   };
 }
 
-Act play(std::string path, int frame) {
+Act play(const std::string& path, int frame) {
   return [=](Kitchen& kitchen) { kitchen.clip(path).gotoAndPlay(frame); };
 }
 
-Act play(std::string path, std::string label) {
+Act play(const std::string& path, const std::string& label) {
   return [=](Kitchen& kitchen) { kitchen.clip(path).gotoAndPlay(label); };
 }
 
-Act playOn(std::string path) {
+Act playOn(const std::string& path) {
   return [=](Kitchen& kitchen) { kitchen.clip(path).play(); };
 }
 
@@ -86,56 +86,59 @@ Act showPointer() {
   return [](Kitchen& kitchen) { kitchen.root.stage.pointer().showCursor(); };
 }
 
-Act glide(std::string path, Place to, Millis delay) {
+Act glide(const std::string& path, Place to, Millis delay) {
   return [=](Kitchen& kitchen) {
     kitchen.scope.tween(kitchen.node(path), {.x = to.x,
-                                               .y = to.y,
-                                               .scaleX = to.scale,
-                                               .scaleY = to.scale,
-                                               .duration = kGlide,
-                                               .delay = delay,
-                                               .ease = Ease::Strong});
+                                             .y = to.y,
+                                             .scaleX = to.scale,
+                                             .scaleY = to.scale,
+                                             .duration = kGlide,
+                                             .delay = delay,
+                                             .ease = Ease::Strong});
   };
 }
 
-Act slide(std::string path, double x) { return glide(std::move(path), {.x = x}); }
+Act slide(const std::string& path, double x) { return glide(path, {.x = x}); }
 
-Act slideIn(std::string path, double x, Millis delay) {
+Act slideIn(const std::string& path, double x, Millis delay) {
   return [=](Kitchen& kitchen) {
     glide(path, {.x = x}, delay)(kitchen);
     kitchen.root.stage.transitions().photoIn(kitchen.node(path), 600ms);
   };
 }
 
-Act moveTo(std::string path, double x) { return glide(std::move(path), {.x = x}, 300ms); }
+Act moveTo(const std::string& path, double x) { return glide(path, {.x = x}, 300ms); }
 
-Act appear(std::string path) {
+Act appear(const std::string& path) {
   return [=](Kitchen& kitchen) {
     zoomIn(path)(kitchen);
     kitchen.root.stage.transitions().photoIn(kitchen.node(path), 1200ms);
   };
 }
 
-Act zoomIn(std::string path, Millis duration) {
-  return
-      [=](Kitchen& kitchen) { kitchen.root.stage.transitions().zoomIn(kitchen.node(path), duration); };
+Act zoomIn(const std::string& path, Millis duration) {
+  return [=](Kitchen& kitchen) {
+    kitchen.root.stage.transitions().zoomIn(kitchen.node(path), duration);
+  };
 }
 
-Act zoomOut(std::string path, Millis duration) {
+Act zoomOut(const std::string& path, Millis duration) {
   return [=](Kitchen& kitchen) {
     kitchen.root.stage.transitions().zoomOut(kitchen.node(path), duration);
   };
 }
 
-Act fadeIn(std::string path, Millis duration) {
-  return
-      [=](Kitchen& kitchen) { kitchen.root.stage.transitions().fadeIn(kitchen.node(path), duration); };
+Act fadeIn(const std::string& path, Millis duration) {
+  return [=](Kitchen& kitchen) {
+    kitchen.root.stage.transitions().fadeIn(kitchen.node(path), duration);
+  };
 }
 
 Act finale(Millis replayDelay) {
   return [=](Kitchen& kitchen) {
     kitchen.root.playStars();
-    kitchen.root.stage.transitions().flyIn(kitchen.node(kitchen.parts.panel), Compass::Right, kGlide);
+    kitchen.root.stage.transitions().flyIn(kitchen.node(kitchen.parts.panel), Compass::Right,
+                                           kGlide);
     glide(kitchen.parts.replay, {.x = kReplayX}, replayDelay)(kitchen);
   };
 }

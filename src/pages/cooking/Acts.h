@@ -21,26 +21,26 @@ using Act = std::function<void(Kitchen&)>;
 using Acts = std::vector<Act>;
 
 // Several as one, for a table that says the same again and again.
-Act all(Acts acts);
+Act all(const Acts& acts);
 
 Act sound(Effect effect);
 Act silence(Channel channel);
 
-Act show(std::string path);
-Act hide(std::string path);
+Act show(const std::string& path);
+Act hide(const std::string& path);
 // Shows a container or tool that has just been used. It fades in only when the lingering picture
 // of its use has ended, so that there are never two of it.
-Act putBack(std::string path);
-Act setX(std::string path, double x);
+Act putBack(const std::string& path);
+Act setX(const std::string& path, double x);
 
 // These jump and stop.
-Act setFrame(std::string path, int frame);
-Act setFrame(std::string path, std::string label);
-Act stepFrame(std::string path, int by = 1);
+Act setFrame(const std::string& path, int frame);
+Act setFrame(const std::string& path, const std::string& label);
+Act stepFrame(const std::string& path, int by = 1);
 // These jump and play on; the clip's last frame usually calls the next step.
-Act play(std::string path, int frame = 2);
-Act play(std::string path, std::string label);
-Act playOn(std::string path);
+Act play(const std::string& path, int frame = 2);
+Act play(const std::string& path, const std::string& label);
+Act playOn(const std::string& path);
 
 // The prop container goes to this frame.
 Act scene(int frame);
@@ -50,20 +50,20 @@ Act showPointer();
 
 // Each of these takes a second.
 struct Place {
-  std::optional<double> x{}, y{}, scale{};
+  std::optional<double> x, y, scale;
 };
-Act glide(std::string path, Place to, Millis delay = 0ms);
-Act slide(std::string path, double x);
+Act glide(const std::string& path, Place to, Millis delay = 0ms);
+Act slide(const std::string& path, double x);
 // With a flash of 0.6 s, which does not wait for the delay.
-Act slideIn(std::string path, double x, Millis delay = 0ms);
-// After 0.3 s.
-Act moveTo(std::string path, double x);
+Act slideIn(const std::string& path, double x, Millis delay = 0ms);
+// A slide that starts after 0.3 s.
+Act moveTo(const std::string& path, double x);
 
 // Shows the prop with a zoom of 0.5 s and a flash of 1.2 s.
-Act appear(std::string path);
-Act zoomIn(std::string path, Millis duration = 500ms);
-Act zoomOut(std::string path, Millis duration = 500ms);
-Act fadeIn(std::string path, Millis duration = 500ms);
+Act appear(const std::string& path);
+Act zoomIn(const std::string& path, Millis duration = 500ms);
+Act zoomOut(const std::string& path, Millis duration = 500ms);
+Act fadeIn(const std::string& path, Millis duration = 500ms);
 
 // Stars burst, the end panel flies in, and the replay button follows.
 Act finale(Millis replayDelay);

@@ -36,10 +36,10 @@ struct RubStep {
 // One thing that the player does.
 struct Task {
   int carried = 0;  // the frame that goes on the pointer for it; 0 leaves the pointer as it is
-  Acts onCarry{};
-  std::variant<TapStep, DragStep, StrokeStep, TraceStep, RubStep> goal{};
-  Acts onSuccess{};  // of a rub: on each move that counts
-  std::optional<Acts> onMiss{};
+  Acts onCarry;
+  std::variant<TapStep, DragStep, StrokeStep, TraceStep, RubStep> goal;
+  Acts onSuccess;  // of a rub: on each move that counts
+  std::optional<Acts> onMiss;
 };
 
 struct Link {
@@ -49,42 +49,42 @@ struct Link {
 
 struct CookingStep {
   std::string name;
-  Acts acts{};
-  std::optional<Prompt> prompted{};
-  std::vector<Task> tasks{};   // more than one only in a chained drop
-  std::optional<Link> next{};  // without one, a clip calls the next step
+  Acts acts;
+  std::optional<Prompt> prompted;
+  std::vector<Task> tasks;   // more than one only in a chained drop
+  std::optional<Link> next;  // without one, a clip calls the next step
 };
 
 // Writes a `CookingStep`, clause by clause.
 class Row {
  public:
   explicit Row(std::string name) : step_{std::move(name)} {}
-  operator CookingStep() { return std::move(step_); }  // NOLINT(google-explicit-constructor)
+  operator CookingStep() { return std::move(step_); }
 
   // What the step does by itself: silently, or with the swish of props coming and going.
-  Row& does(auto... acts) { return add(step_.acts, {acts...}); }
-  Row& arranges(auto... acts) { return does(sound(dressupsound), acts...); }
+  Row& does(const auto&... acts) { return add(step_.acts, {acts...}); }
+  Row& arranges(const auto&... acts) { return does(sound(dressupsound), acts...); }
 
   Row& prompt(int hint, std::string pressed);
-  Row& tap(auto... acts) { return aim(TapStep{}, {acts...}); }
+  Row& tap(const auto&... acts) { return aim(TapStep{}, {acts...}); }
   // After a prompt the press picks the item up; without one the step puts it on the pointer.
-  Row& carry(int frame, auto... acts) { return pick(frame, {acts...}); }
+  Row& carry(int frame, const auto&... acts) { return pick(frame, {acts...}); }
 
-  Row& dropOn(int hint, std::string target, auto... acts) {
+  Row& dropOn(int hint, std::string target, const auto&... acts) {
     return aim(DragStep{hint, std::move(target)}, {acts...});
   }
   // Without this clause an item that is let go elsewhere stays on the pointer.
-  Row& onMiss(auto... acts) { return add(step_.tasks.back().onMiss.emplace(), {acts...}); }
+  Row& onMiss(const auto&... acts) { return add(step_.tasks.back().onMiss.emplace(), {acts...}); }
 
-  Row& stroke(int arrow, auto... acts) { return aim(StrokeStep{arrow}, {acts...}); }
+  Row& stroke(int arrow, const auto&... acts) { return aim(StrokeStep{arrow}, {acts...}); }
   // Unless the row says one of these, the tool is parked after its stroke.
   Row& keepTool() { return leave(StrokeStep::Tool::Kept); }
   Row& keepToolAndArrow() { return leave(StrokeStep::Tool::KeptWithArrow); }
   Row& idleTool() { return leave(StrokeStep::Tool::Idle); }
 
-  Row& trace(int line, auto... acts) { return aim(TraceStep{line}, {acts...}); }
+  Row& trace(int line, const auto&... acts) { return aim(TraceStep{line}, {acts...}); }
   // Each move over the area runs the acts and takes the fill one frame on, up to its last.
-  Row& rub(int hint, std::string area, std::string fill, auto... acts) {
+  Row& rub(int hint, std::string area, std::string fill, const auto&... acts) {
     return aim(RubStep{hint, std::move(area), std::move(fill)}, {acts...});
   }
 

@@ -1,5 +1,7 @@
 #include "pages/cooking/Kitchen.h"
 
+#include <algorithm>
+
 #include "engine/ContentError.h"
 
 namespace tovila::cooking {
@@ -27,7 +29,9 @@ Clip& Kitchen::clip(std::string_view path) const {
   throw ContentError(found.describe(), "is not a clip");
 }
 
-Millis Kitchen::timeToLinger() const { return Millis(ticksToLinger(view_) * 1000 / Stage::kFrameRate); }
+Millis Kitchen::timeToLinger() const {
+  return Millis(ticksToLinger(view_) * 1000 / Stage::kFrameRate);
+}
 
 void Kitchen::run(const Acts& acts) {
   for (const Act& act : acts) act(*this);

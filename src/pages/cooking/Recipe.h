@@ -7,11 +7,11 @@ namespace tovila::cooking {
 
 // What the parts are called in the screen's clip. One that the screen lacks is empty.
 struct Parts {
-  std::string cook{}, bubble{};  // the guide character, and her praise
-  std::string props{};           // the prop container, with a frame for each scene
+  std::string cook, bubble;  // the guide character, and her praise
+  std::string props;         // the prop container, with a frame for each scene
   // The hint clip, the stroke arrow clip and the trace line clip: a frame for each thing asked.
-  std::string hints{}, strokes{}, traces{};
-  std::string panel{}, next{}, replay{}, menu{}, moreGames{};
+  std::string hints, strokes, traces;
+  std::string panel, next, replay, menu, moreGames;
 };
 
 struct Recipe {
@@ -20,14 +20,14 @@ struct Recipe {
   std::string carried;  // the clip with a frame for each thing that goes on the pointer
   Parts parts;
   std::string nextLabel;
-  std::string replayLabel{};
+  std::string replayLabel;
 
   int praiseEvery = 5;  // drops, strokes and traces
   bool cookCheers = true;
   // A trace's press holds for one move only, which must already touch the first zone.
   bool traceForgetsPress = false;
 
-  Acts entry{};
+  Acts entry;
   Link intro;
   Steps steps;
 

@@ -17,7 +17,10 @@ void StepChain::run(const std::string& name) {
   if (step.tasks.empty()) return goOn(step);
   step_ = &step;
   task_ = nullptr;
-  step.prompted ? arm() : begin(0);
+  if (step.prompted)
+    arm();
+  else
+    begin(0);
 }
 
 void StepChain::follow(const Link& link) {
@@ -102,7 +105,10 @@ void StepChain::drop(const DragStep& drop) {
   if (chained) begin(following);
   praise_.count();
   // The same release may also lie over the second target.
-  chained ? release() : goOn(step);
+  if (chained)
+    release();
+  else
+    goOn(step);
 }
 
 void StepChain::stroke(const StrokeStep& stroke) {

@@ -33,7 +33,10 @@ void DecorationPage::onPress(Node& button, Action action) {
 
 void DecorationPage::setUp(Side& side) {
   const DecorationSide& table = side.table;
-  (table.barComesDown ? side.bar.y : side.bar.x) = table.barEntry;
+  if (table.barComesDown)
+    side.bar.y = table.barEntry;
+  else
+    side.bar.x = table.barEntry;
   side.panel.x = table.panelEntryX;
   if (table.scrolls()) side.barStrip.emplace(root, side.bar, table.barStrip);
 
@@ -58,7 +61,10 @@ void DecorationPage::setUpPalette(Side& side) {
     item.input = Input::Whole;
     item.buttonMode = true;
     scope.listen(item, event::kRollOver, [this, &item](Event&) {
-      table_.itemsGrow ? root.itemOverFun(item) : sound(Effect::clicksound);
+      if (table_.itemsGrow)
+        root.itemOverFun(item);
+      else
+        sound(Effect::clicksound);
     });
     onPress(item, [this, &category, topping, &item] { pick(category, topping, item); });
   }

@@ -24,8 +24,8 @@ class DecorationPage : public Screen {
     Clip& panel;
     Point barPlace = bar.position();
     double panelX = panel.x;
-    std::optional<ScrollStrip> barStrip{};
-    std::optional<ScrollStrip> paletteStrip{};
+    std::optional<ScrollStrip> barStrip;
+    std::optional<ScrollStrip> paletteStrip;
 
     const Category& category() const { return table.categories[panel.currentFrame() - 1]; }
   };

@@ -23,7 +23,7 @@ struct ResultTable {
   ResultButton replay;
   ResultButton moreGames;
   // What is printed and saved; empty on the screens that lack those buttons.
-  std::string picture{};
+  std::string picture;
   ResultButton print{};
   ResultButton save{};
 };

@@ -6,7 +6,7 @@
 namespace tovila {
 
 struct ListShop {
-  Shop shop;
+  ShopTable shop;
   std::string list, listButton, cupboard, wrongAnim;
   double basketY;
   // Whether the menu and more-games buttons come in only with the basket.

@@ -1,5 +1,7 @@
 #include "pages/shopping/ShoppingPage.h"
 
+#include <algorithm>
+
 #include "shell/GameRoot.h"
 
 namespace tovila {
@@ -17,7 +19,7 @@ int numberIn(const Values& values, const Value& value) {
 
 }  // namespace
 
-ShoppingPage::ShoppingPage(GameRoot& root, Shop table, double parkX)
+ShoppingPage::ShoppingPage(GameRoot& root, ShopTable table, double parkX)
     : Screen(root, table.clip),
       shop(std::move(table)),
       guide(view().clip(shop.guide)),

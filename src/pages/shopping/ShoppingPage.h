@@ -16,7 +16,7 @@ struct GoodsGroup {
 };
 
 // The part of a shop's table that every kind of shop has. Strings name children of `clip`.
-struct Shop {
+struct ShopTable {
   std::string clip;
   // Carried on consecutive frames of `dragMc`, in this order.
   std::vector<GoodsGroup> shelves;
@@ -43,7 +43,7 @@ class ShoppingPage : public Screen {
   static constexpr double kLeftOfStage = -800;
   static constexpr Millis kPraiseTime = 2500ms;
 
-  ShoppingPage(GameRoot& root, Shop shop, double parkX);
+  ShoppingPage(GameRoot& root, ShopTable shop, double parkX);
 
   // Puts aside what comes in later, and schedules the intro.
   virtual void open() = 0;
@@ -67,7 +67,7 @@ class ShoppingPage : public Screen {
   int praiseNumber(int bought) const;
   void slideToY(Node& node, double y);
 
-  const Shop shop;
+  const ShopTable shop;
   Clip& guide;
   Clip& bubble;
   Clip& finalBubble;

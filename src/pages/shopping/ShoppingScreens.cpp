@@ -62,7 +62,7 @@ std::vector<GoodsGroup> stall(const char* m, const char* c, const char* e, const
   // clang-format on
 }
 
-Shop cheesecake() {
+ShopTable cheesecake() {
   return {.clip = "shop/market:cheesecake",
           .shelves = stall("Jm", "Jc", "Je", "Jg", "Jh", "Jj"),
           .firstDragFrame = 270,
@@ -78,7 +78,7 @@ Shop cheesecake() {
           .kitchen = "page11"};
 }
 
-Shop brownie() {
+ShopTable brownie() {
   return {.clip = "shop/market:brownie",
           .shelves = stall("Jmm", "Jcc", "Jee", "Jgg", "Jhh", "Jjj"),
           .firstDragFrame = 270,

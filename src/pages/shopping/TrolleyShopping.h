@@ -6,7 +6,7 @@
 namespace tovila {
 
 struct TrolleyShop {
-  Shop shop;
+  ShopTable shop;
   // The checklist, and the prefix of its rows.
   std::string checklist, rows;
   double guideX, checklistY;

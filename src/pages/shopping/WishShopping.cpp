@@ -15,7 +15,8 @@ bool isCrate(const Node& good) { return good.name.starts_with(WishShopping::kCra
 
 }  // namespace
 
-WishShopping::WishShopping(GameRoot& root, const Shop& table) : ShoppingPage(root, table, kParkX) {}
+WishShopping::WishShopping(GameRoot& root, const ShopTable& table)
+    : ShoppingPage(root, table, kParkX) {}
 
 void WishShopping::open() {
   scope.after(700ms, [this] {

@@ -10,7 +10,7 @@ class WishShopping : public ShoppingPage {
   // The goods whose names start so are crates, which are never used up.
   static constexpr const char* kCrates = "itemW";
 
-  WishShopping(GameRoot& root, const Shop& table);
+  WishShopping(GameRoot& root, const ShopTable& table);
 
  private:
   void open() override;

@@ -22,9 +22,9 @@ std::string escapeStrayBytes(const std::string& url) {
 
 // Why the address is not worth trying; empty if it is.
 std::string refusal(const std::string& url, bool mayBePlain) {
-  g_autoptr(GUri) uri =
-      g_uri_parse(url.c_str(),
-                  static_cast<GUriFlags>(G_URI_FLAGS_PARSE_RELAXED | G_URI_FLAGS_ENCODED), nullptr);
+  // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): flags are made to be combined
+  const auto flags = static_cast<GUriFlags>(G_URI_FLAGS_PARSE_RELAXED | G_URI_FLAGS_ENCODED);
+  g_autoptr(GUri) uri = g_uri_parse(url.c_str(), flags, nullptr);
   const std::string_view scheme = uri && g_uri_get_host(uri) ? g_uri_get_scheme(uri) : "";
   if (scheme != "https" && !(mayBePlain && scheme == "http")) return "not an HTTPS address";
   g_autofree char* host = g_ascii_strdown(g_uri_get_host(uri), -1);

@@ -3,7 +3,9 @@
 #include <glib.h>
 
 namespace tovila {
+namespace {
 
+// Writes beside the file and renames. Returns what went wrong, if anything did.
 std::optional<std::string> writeWhole(const std::filesystem::path& file, std::string_view bytes) {
   GError* error = nullptr;
   if (g_file_set_contents(file.c_str(), bytes.empty() ? "" : bytes.data(), std::ssize(bytes),
@@ -13,6 +15,8 @@ std::optional<std::string> writeWhole(const std::filesystem::path& file, std::st
   g_error_free(error);
   return fault;
 }
+
+}  // namespace
 
 DiskFiles::DiskFiles(Log& log) : DiskFiles(log, g_get_user_data_dir()) {}
 

@@ -8,9 +8,6 @@
 
 namespace tovila {
 
-// Writes beside the file and renames. Returns what went wrong, if anything did.
-std::optional<std::string> writeWhole(const std::filesystem::path& file, std::string_view bytes);
-
 class DiskFiles : public Files {
  public:
   // A larger one is none of ours, and counts as missing.

@@ -11,6 +11,7 @@ Http::Id MemoryHttp::send(const HttpRequest& request, Callback done) {
 void MemoryHttp::poll() {
   // A callback may send and cancel.
   std::vector<Id> ids;
+  ids.reserve(underWay_.size());
   for (const auto& [id, done] : underWay_) ids.push_back(id);
   for (const Id id : ids) {
     if (!underWay_.contains(id)) continue;

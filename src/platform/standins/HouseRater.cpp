@@ -14,7 +14,7 @@ constexpr const char* kFirstUse = "firstUse";
 constexpr const char* kPutOff = "putOff";
 constexpr const char* kDeclined = "declined";
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr std::int64_t kHighestCount = 1'000'000;
 
 void write(TextField& field, const std::string& text) {

@@ -1,5 +1,7 @@
 #include "quindello/construct/Banner.h"
 
+#include <algorithm>
+
 namespace tovila::quindello {
 namespace {
 

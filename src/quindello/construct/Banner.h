@@ -30,20 +30,21 @@ class Banner {
   int align = 0;
 
  private:
-  void check();
+  void check();  // builds the banner if it can, and asks for the next set
   void build(Node& host);
   void placeThreeThumbs();
   void detach();
   void getCampaign();
-  void iconLoadedUpdBanner();
+  void iconLoadedUpdBanner();  // a thumb's picture has arrived
 
   BannerTools tools_;
   BannerLayout layout_;
   std::weak_ptr<Node> host_;
   std::shared_ptr<Node> holder_;
+  // What is shown, and what has been got ready.
   BannerSet dataLoaded_, dataNextLoaded_;
   Thumbs icons_, iconsNext_;
-  std::unique_ptr<Background> bgH_, bgV_;
+  std::unique_ptr<Background> bgH_, bgV_;  // horizontal and vertical
   std::unique_ptr<Carousel> carousel_;
   Scope scope_;
 };

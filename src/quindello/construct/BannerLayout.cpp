@@ -1,5 +1,7 @@
 #include "quindello/construct/BannerLayout.h"
 
+#include <algorithm>
+
 namespace tovila::quindello {
 
 std::array<Point, 3> BannerLayout::fitThumbs() {

@@ -1,6 +1,6 @@
 #include "quindello/construct/Carousel.h"
 
-#include "engine/TextField.h"
+#include <algorithm>
 
 namespace tovila::quindello {
 namespace {
@@ -70,6 +70,7 @@ void Carousel::refresh() {
 
 void Carousel::update() {
   if (tools_.client.appDeactivatedNow || !clip_->shown()) return;
+  // A shade less than a frame lasts, so that rounding never decides on which frame the wait ends.
   constexpr double kFrame = 1 / (Stage::kFrameRate + 0.001);
   if (pause_ > 0) {
     pause_ -= kFrame;

@@ -29,7 +29,7 @@ class Carousel {
   const BannerSet& set_;
   const Thumbs& thumbs_;
   std::shared_ptr<Clip> clip_;
-  int iconInxNow_ = 0;
+  int iconInxNow_ = 0;  // the game that is shown
   // In seconds: since the last move, and left to wait after an arrow.
   double time_ = 0;
   double pause_ = 0;

@@ -7,7 +7,10 @@ LoadThumb::LoadThumb(const BannerTools& tools, const std::string& fileName, int 
     : http_(tools.client.platform.http), scope_(tools.client.stage) {
   const auto done = [&log = tools.client.platform.log,
                      arrived = std::move(arrived)](const Decoded& picture) {
-    picture.bitmap.empty() ? log.write("Error: " + picture.error) : arrived(picture.bitmap);
+    if (picture.bitmap.empty())
+      log.write("Error: " + picture.error);
+    else
+      arrived(picture.bitmap);
   };
   tools.pictures.download(http_, tools.service.path().icon(fileName),
                           {.side = side, .owner = scope_.life(), .done = done});

@@ -1,5 +1,6 @@
 #include "quindello/moregames/GamesCache.h"
 
+#include <algorithm>
 #include <set>
 
 #include "quindello/utils/TextFiles.h"

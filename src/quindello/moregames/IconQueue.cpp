@@ -1,5 +1,7 @@
 #include "quindello/moregames/IconQueue.h"
 
+#include <ranges>
+
 namespace tovila::quindello {
 
 IconQueue::IconQueue(Client& client, Pictures& pictures, Arrival arrived)
@@ -19,11 +21,11 @@ void IconQueue::remove(const GameInfo& game) {
 }
 
 void IconQueue::tick() {
-  for (auto waiting = queue_.rbegin(); waiting != queue_.rend(); ++waiting) {
-    GameInfo& game = waiting->game;
+  for (Waiting& waiting : std::views::reverse(queue_)) {
+    GameInfo& game = waiting.game;
     if (--game.icon_load_timer > 0) continue;
     game.icon_load_timer = ++game.icon_load_try * ICON_LOADER_DELAY;
-    download(*waiting);
+    download(waiting);
   }
 }
 

@@ -22,7 +22,10 @@ MoreGamesApp::MoreGamesApp(Client& client, Pictures& pictures, const std::string
       icons_(client, pictures, std::bind_front(&MoreGamesApp::iconDownloaded, this)) {
   for (const GameInfo& game : cache_.load()) {
     const Record& record = append(game);
-    game.icon_loaded ? decodeCachedIcon(record) : icons_.add(*record);
+    if (game.icon_loaded)
+      decodeCachedIcon(record);
+    else
+      icons_.add(*record);
   }
 }
 

@@ -36,8 +36,8 @@ class MoreGamesApp {
   Pictures& pictures_;
   View::Click click_;
   GamesCache cache_;
-  std::map<std::string, Record> dicList_;
-  std::vector<std::string> viewList_;
+  std::map<std::string, Record> dicList_;  // by key
+  std::vector<std::string> viewList_;      // the keys, in the order of the rows
   IconQueue icons_;
   // Made when it is first shown, which most runs never do.
   std::unique_ptr<View> view_;

@@ -1,8 +1,10 @@
 #include "quindello/moregames/View.h"
 
+#include <algorithm>
+
+#include "engine/Characters.h"
 #include "engine/Shapes.h"
 #include "engine/TextField.h"
-#include "localisation/Characters.h"
 #include "quindello/moregames/MoreGamesApp.h"
 
 namespace tovila::quindello {
@@ -154,20 +156,27 @@ void View::scrollBy(int distance) {
   // How far the rows have moved from the middle of their play, which is two rows either way.
   const auto shift = [this] { return strip_.y + (rows_.front().inx - 1) * BTN_H; };
   while (shift() < -2 * BTN_H && rows_.back().inx + 1 < entries()) {
-    moveRow(true);
-    moveRow(true);
+    moveFirstRowToEnd();
+    moveFirstRowToEnd();
   }
   while (shift() > 2 * BTN_H && rows_.front().inx > 0) {
-    moveRow(false);
-    moveRow(false);
+    moveLastRowToStart();
+    moveLastRowToStart();
   }
 }
 
-void View::moveRow(bool toEnd) {
-  Row row = toEnd ? rows_.front() : rows_.back();
-  toEnd ? rows_.pop_front() : rows_.pop_back();
-  row.inx += toEnd ? kRows : -kRows;
-  redraw(toEnd ? rows_.emplace_back(row) : rows_.emplace_front(row));
+void View::moveFirstRowToEnd() {
+  Row row = rows_.front();
+  rows_.pop_front();
+  row.inx += kRows;
+  redraw(rows_.emplace_back(row));
+}
+
+void View::moveLastRowToStart() {
+  Row row = rows_.back();
+  rows_.pop_back();
+  row.inx -= kRows;
+  redraw(rows_.emplace_front(row));
 }
 
 int View::entries() const { return static_cast<int>(list_.size()); }

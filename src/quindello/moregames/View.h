@@ -35,7 +35,7 @@ class View {
  private:
   struct Row {
     Clip* clip;
-    int inx;
+    int inx;  // the entry that it shows
     Node* picture = nullptr;
   };
 
@@ -47,7 +47,8 @@ class View {
 
   void update();
   void scrollBy(int distance);
-  void moveRow(bool toEnd);
+  void moveFirstRowToEnd();
+  void moveLastRowToStart();
   int entries() const;
   int pointerY() const;
 

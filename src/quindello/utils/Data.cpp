@@ -3,7 +3,10 @@
 namespace tovila::quindello {
 
 void Data::save(const std::string& key, const std::optional<std::string>& value) {
-  value ? store_.set(key, *value) : store_.erase(key);
+  if (value)
+    store_.set(key, *value);
+  else
+    store_.erase(key);
 }
 
 DeviceId readDeviceId(const Client& client, extension::Quindello& extension) {

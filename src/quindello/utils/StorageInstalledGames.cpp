@@ -1,8 +1,9 @@
 #include "quindello/utils/StorageInstalledGames.h"
 
+#include <ranges>
 #include <set>
 
-#include "localisation/Characters.h"
+#include "engine/Characters.h"
 #include "quindello/utils/TextFiles.h"
 
 namespace tovila::quindello {
@@ -24,9 +25,9 @@ StorageInstalledGames::StorageInstalledGames(const Client& client, const std::st
   std::set<std::string> known;
   const auto gather = [&](const std::string& text) {
     const auto pieces = splitList(text);
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-      if (decodeUtf8(*piece).size() >= kShortestKey && known.insert(*piece).second)
-        keys.push_back(*piece);
+    for (const std::string& piece : std::views::reverse(pieces)) {
+      if (decodeUtf8(piece).size() >= kShortestKey && known.insert(piece).second)
+        keys.push_back(piece);
     }
   };
   for (const Folder place : places) gather(readText(client, place, file));

@@ -21,7 +21,7 @@ class CheckoutStage : public StepOf<Checkout> {
   void billfunst();      // the bill is out
   void pay();
 
-  Clip& objecth_ = stage.clip("objecth");
+  Clip& objecth_ = stage.clip("objecth");  // the product in hand, and then the bill
   Clip& monitor_ = stage.clip("monitor");
   int count_ = 0;  // of the products packed
 };

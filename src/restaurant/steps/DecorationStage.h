@@ -19,12 +19,12 @@ class DecorationStage : public StepOf<Decoration> {
   void showCategory(int category);
   void clickfun1(int category, int option);                   // an option is pressed
   void clickfunUP1(Clip& topping, int category, int option);  // and let go
-  void showbtfun();
+  void showbtfun();                                           // the show button is pressed
   void playagainfun() const;
 
   Clip& cake_ = stage.clip("cake");
-  Clip& panel1_ = stage.clip("panel1");
-  Clip& pann_ = panel1_.clip("pann");
+  Clip& panel1_ = stage.clip("panel1");  // the options of a category
+  Clip& pann_ = panel1_.clip("pann");    // their strip
   Clip& showbt_ = stage.clip("showbt");
   bool shown_ = false;
 };

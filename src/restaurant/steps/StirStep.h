@@ -18,7 +18,7 @@ class StirStep : public StepOf<Stir> {
   Clip& bowl_ = stage.clip("bowl");
   Clip& loader_ = stage.clip("loader");
   bool stirring_ = false;
-  int mixCnt_ = 0;
+  int mixCnt_ = 0;  // moves since the bowl last stepped on
 };
 
 }  // namespace tovila

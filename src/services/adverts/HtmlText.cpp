@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/Characters.h"
 #include "services/adverts/PlainTags.h"
 
 namespace tovila {
@@ -114,8 +115,7 @@ class Reader {
   }
 
   std::string styled(const std::string& text, const Style& style) const {
-    g_autofree char* valid = g_utf8_make_valid(text.c_str(), -1);
-    g_autofree char* escaped = g_markup_escape_text(valid, -1);
+    g_autofree char* escaped = g_markup_escape_text(validUtf8(text).c_str(), -1);
     std::string markup = escaped;
     if (style.italic) markup = "<i>" + markup + "</i>";
     if (style.bold) markup = "<b>" + markup + "</b>";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "engine/Characters.h"
 #include "engine/TextField.h"
 #include "platform/CountedText.h"
 
@@ -35,11 +36,6 @@ constexpr double kTextMargin = 100;
 constexpr double kTextEnd = 400;
 // Of plain text, then of the headings.
 constexpr double kSizes[] = {24, 42, 34, 29, 26, 24, 24};
-
-std::string validUtf8(std::string_view bytes) {
-  g_autofree char* valid = g_utf8_make_valid(bytes.empty() ? "" : bytes.data(), std::ssize(bytes));
-  return valid;
-}
 
 long utf16Length(const std::string& text) {
   long length = 0;

@@ -1,5 +1,6 @@
 #include "playthrough/screens/Cooking.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "pages/cooking/recipes/Recipes.h"

@@ -1,5 +1,7 @@
 #include "playthrough/screens/CookingSigns.h"
 
+#include <algorithm>
+
 #include "engine/Shapes.h"
 
 namespace tovila {
@@ -22,8 +24,8 @@ bool shows(const Sprite& sprite, std::string_view picture) {
 }
 
 bool isProp(const Sprite& sprite) {
-  constexpr std::string_view kOthers[] = {"rooms/kitchen.", "rooms/counter",  "cooks/",
-                                          "ui/",            "effects/shadow", "cooking/line-"};
+  constexpr std::string_view kOthers[] = {"rooms/kitchen.", "rooms/counter", "cooks/", "ui/",
+                                          "effects/shadow", "cooking/line-"};
   return std::ranges::none_of(kOthers, [&](auto other) { return shows(sprite, other); });
 }
 

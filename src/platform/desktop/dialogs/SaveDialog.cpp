@@ -30,7 +30,7 @@ PictureDialogs::State runSaveDialog(std::string_view bytes, const std::string& p
 
   // GLib writes beside the file and renames, so a full disk leaves an older picture as it was.
   GError* error = nullptr;
-  if (!g_file_set_contents_full(path, bytes.data(), std::ssize(bytes),
+  if (!g_file_set_contents_full(path, bytes.data(), static_cast<gssize>(bytes.size()),
                                 G_FILE_SET_CONTENTS_CONSISTENT, 0666, &error))
     return reportFailure(error);
   return PictureDialogs::State::Done;

@@ -7,7 +7,8 @@
 
 namespace tovila {
 
-// Bytes that are not UTF-8 become the replacement character.
+// In both, bytes that are not UTF-8 become the replacement character.
+std::string validUtf8(std::string_view bytes);
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
 // Split at each LF.

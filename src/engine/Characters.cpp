@@ -1,15 +1,19 @@
-#include "localisation/Characters.h"
+#include "engine/Characters.h"
 
 #include <glib.h>
 
 namespace tovila {
 
+std::string validUtf8(std::string_view bytes) {
+  g_autofree char* valid = g_utf8_make_valid(bytes.empty() ? "" : bytes.data(), std::ssize(bytes));
+  return valid;
+}
+
 std::u32string decodeUtf8(std::string_view text) {
   std::u32string characters;
-  if (text.empty()) return characters;
-  gchar* valid = g_utf8_make_valid(text.data(), std::ssize(text));
-  for (const gchar* at = valid; *at; at = g_utf8_next_char(at)) characters += g_utf8_get_char(at);
-  g_free(valid);
+  const std::string valid = validUtf8(text);
+  for (const char* at = valid.c_str(); *at; at = g_utf8_next_char(at))
+    characters += static_cast<char32_t>(g_utf8_get_char(at));
   return characters;
 }
 

@@ -1,0 +1,84 @@
+#include "quindello/utils/PictureDecoding.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+
+#include "engine/draw/Encoding.h"
+
+namespace tovila::quindello {
+namespace {
+
+// Left to guess, the library would also read formats that can refer to other files; and it takes a
+// file that is cut off for a picture, so the format's closing mark is looked for too.
+const char* formatOf(std::string_view bytes) {
+  const auto has = [bytes](std::string_view mark) { return bytes.rfind(mark) != bytes.npos; };
+  if (bytes.starts_with("\x89PNG") && has("IEND")) return "png";
+  if (bytes.starts_with("\xFF\xD8") && has("\xFF\xD9")) return "jpeg";
+  return bytes.starts_with("GIF8") && bytes.ends_with(';') ? "gif" : nullptr;
+}
+
+// Runs before any pixels are set aside. A size of nothing makes the loader give up.
+void chooseSize(GdkPixbufLoader* loader, int width, int height, gpointer wanted) {
+  const int side = *static_cast<int*>(wanted);
+  const int longest = std::max(width, height);
+  if (longest > kLongestPictureSide) {
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+  } else if (longest > side) {
+    gdk_pixbuf_loader_set_size(loader, std::max(1, width * side / longest),
+                               std::max(1, height * side / longest));
+  }
+}
+
+Bitmap bitmapOf(const GdkPixbuf* pixbuf) {
+  Bitmap bitmap(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf));
+  const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+  const std::ptrdiff_t stride = gdk_pixbuf_get_rowstride(pixbuf);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const guint8* pixel = gdk_pixbuf_read_pixels(pixbuf) + y * stride;
+    std::uint32_t* row = bitmap.row(y);
+    for (int x = 0; x < bitmap.width(); ++x, pixel += channels) {
+      const std::uint32_t alpha = channels == 4 ? pixel[3] : 255;
+      const auto part = [&](int channel) { return pixel[channel] * alpha / 255; };
+      row[x] = alpha << 24 | part(0) << 16 | part(1) << 8 | part(2);
+    }
+  }
+  bitmap.markChanged();
+  return bitmap;
+}
+
+}  // namespace
+
+std::string pixelsOnly(std::string_view png) {
+  constexpr std::size_t kSignature = 8;
+  constexpr std::size_t kChunkFrame = 12;  // length, name and checksum
+  std::string kept(png.substr(0, kSignature));
+  png.remove_prefix(kept.size());
+  while (png.size() >= kChunkFrame) {
+    std::size_t length = 0;
+    for (const unsigned char byte : png.substr(0, 4)) length = length << 8 | byte;
+    const std::string_view chunk = png.substr(0, length + kChunkFrame);
+    if (g_ascii_isupper(chunk[4]) || chunk.substr(4, 4) == "tRNS") kept += chunk;
+    png.remove_prefix(chunk.size());
+  }
+  return kept;
+}
+
+Decoded decodePicture(std::string bytes, int side, bool withPng) {
+  if (bytes.size() > kMostPictureBytes) return {.error = "the picture's file is too large"};
+  const char* format = formatOf(bytes);
+  g_autoptr(GdkPixbufLoader) loader =
+      format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr;
+  if (!loader) return {.error = "not a picture"};
+  if (g_str_equal(format, "png")) bytes = pixelsOnly(bytes);
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(chooseSize), &side);
+  const bool written = gdk_pixbuf_loader_write(
+      loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+  const bool whole = gdk_pixbuf_loader_close(loader, nullptr) && written;
+  const GdkPixbuf* pixbuf = whole ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+  if (!pixbuf) return {.error = "the picture is damaged or too large"};
+  const Bitmap bitmap = bitmapOf(pixbuf);
+  return {.bitmap = bitmap, .png = withPng ? encodePng(bitmap) : ""};
+}
+
+}  // namespace tovila::quindello
