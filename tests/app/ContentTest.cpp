@@ -59,7 +59,8 @@ class Content {
     for (const auto node : xml.root().children("clip")) {
       const std::string id = node.attribute("id").value();
       allClips.insert(xml.placeOf(node));
-      const bool named = spelledOut('"' + prefix + id + '"') ||
+      const std::string name = prefix + id;
+      const bool named = spelledOut('"' + name + '"') ||
                          (spelledOut('"' + prefix + '"') && spelledOut('"' + id + '"'));
       if (!named || clips.contains(xml.placeOf(node))) continue;
       // What the code works out at run time stands for a number here.

@@ -26,6 +26,7 @@ class Decorating : public testing::Test {
     started.clear();
     action();
     std::vector<std::string> names;
+    names.reserve(started.size());
     for (const Sound& sound : started) names.push_back(sound.name);
     return names;
   }

@@ -19,9 +19,9 @@ CookingStep addTo(const std::string& bowl, std::string name, int hint, const std
 }
 
 // The bowl calls this step twice: to switch the mixer on, and to switch it off.
-CookingStep mixerSwitch(std::string name, int hint, std::string button, std::string bowl) {
+CookingStep mixerSwitch(std::string name, int hint, std::string button, const std::string& bowl) {
   return step(std::move(name)).prompt(hint, std::move(button))
-      .tap(silence(watersoundChannel), playOn(std::move(bowl)));
+      .tap(silence(watersoundChannel), playOn(bowl));
 }
 
 Steps batter() {
