@@ -7,6 +7,7 @@ namespace {
 // stray press would choose another recipe.
 void goOnBy(Player& player, const std::string& button) {
   const int visit = player.root().visit();
+  player.waitUntil("an advert to fade away", [&] { return player.stage().children().size() == 1; });
   player.waitFor(button);
   player.shot(button);
   player.tap(button);
