@@ -12,13 +12,27 @@
 #include "platform/desktop/FrameLoop.h"
 #include "platform/desktop/GioNetwork.h"
 #include "platform/desktop/SdlAudio.h"
+#include "shell/PreloaderScreen.h"
+
+namespace {
+
+using namespace tovila;
+
+// Starting the game means loading fonts for every script, so the player is not kept waiting for it.
+void showFirstPicture(Window& window, const std::filesystem::path& dataFolder) {
+  Renderer renderer;
+  renderer.setTarget(window.pixels());
+  window.present(renderer.draw(*Library(dataFolder).make(PreloaderScreen::kClip)));
+}
+
+}  // namespace
 
 int main() try {
-  using namespace tovila;
   limitHeapGrowth();
   const auto dataFolder = findDataFolder();
   const Settings settings(dataFolder);
   Window window("Tovila's Dessert Kitchen");
+  showFirstPicture(window, dataFolder);
   Device device(settings);
   device.language = languageOfLocale(g_get_language_names()[0]);
   window.describeScreen(device);

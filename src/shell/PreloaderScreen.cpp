@@ -12,7 +12,6 @@ constexpr int kTotalFrameToLoad = Stage::kFrameRate * kDelaycount;
 }  // namespace
 
 void PreloaderScreen::enter() {
-  view().child("loadbar/bar").scaleX = 0;
   scope.listen(root.stage, event::kTick, "progressing", [this](Event&) { progressing(); });
 }
 

@@ -7,7 +7,9 @@ namespace tovila {
 
 class PreloaderScreen : public Screen {
  public:
-  explicit PreloaderScreen(GameRoot& root) : Screen(root, "shell/preloader:screen") {}
+  static constexpr const char* kClip = "shell/preloader:screen";
+
+  explicit PreloaderScreen(GameRoot& root) : Screen(root, kClip) {}
 
   void enter() override;
 

@@ -9,7 +9,9 @@ namespace tovila {
 namespace {
 
 // After a longer pause (a dialog, a suspended machine) the game goes on from where it was.
-constexpr Millis kLongestStep = 100ms;
+constexpr Millis kLongestStep = 250ms;
+// Without the focus, time passes and is shown in steps of this length.
+constexpr Millis kBackgroundStep = 200ms;
 
 Millis realTime() { return Millis(SDL_GetTicks64()); }
 
@@ -47,7 +49,8 @@ void FrameLoop::run() {
     if (exposed_ || ticks != stage_.ticks() || position != stage_.pointer().position()) show();
 
     const Millis spent = realTime() - now;
-    const Millis untilTick = std::max(stage_.untilNextTick() - spent, 0ms);
+    const Millis untilTick =
+        stage_.active() ? std::max(stage_.untilNextTick() - spent, 0ms) : kBackgroundStep;
     if (const auto untilMove = pointer_.wait(now + spent))
       SDL_Delay(static_cast<Uint32>(std::min(*untilMove, untilTick).count()));
     else
