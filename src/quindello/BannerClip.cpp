@@ -62,7 +62,8 @@ Node* Quindello::getInstance(const Node& parent) const {
 }
 
 void Quindello::setVisible(Node& clip, bool visible) {
-  client_.platform.log.write(std::string("[quindello] set visible ") + (visible ? "true" : "false"));
+  client_.platform.log.write(std::string("[quindello] set visible ") +
+                             (visible ? "true" : "false"));
   clip.visible = visible;
 }
 

@@ -1,6 +1,6 @@
 // Brings the clip "quindello/banner:Quindello" to life wherever a screen places it. When the clip
-// comes on the stage it gives the cue `quindello`, and is filled with a banner of its own size; when
-// it leaves, the banner goes. A clip starts only once.
+// comes on the stage it gives the cue `quindello`, and is filled with a banner of its own size;
+// when it leaves, the banner goes. A clip starts only once.
 #pragma once
 
 #include <map>

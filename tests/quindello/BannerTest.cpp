@@ -107,7 +107,8 @@ TEST_F(BannerTest, ThreeThumbsShowReportAndOpenTheNewestSet) {
 }
 
 TEST_F(BannerTest, AShortSetShowsTheGamesThatItHas) {
-  instead["getAuth"] = HttpResponse{200, R"({"success":true,"banner_version":1,"moreapps":{"total":0},
+  instead["getAuth"] =
+      HttpResponse{200, R"({"success":true,"banner_version":1,"moreapps":{"total":0},
     "banners":{"total":7,"games":[{"game_id":"5","campaign_id":"x","icon":"0.png"}]}})"};
   startAndAuthorise();
   show();

@@ -20,7 +20,9 @@ TEST(CrossPromotionInTheGame, WithoutAServiceNothingShowsAndTheDeviceIdIsKept) {
   EXPECT_TRUE(run.shown("leave_ui/desserts"));
   EXPECT_FALSE(run.outside().network.changes().hasListeners());
 
-  const auto udid = [&] { return run.outside().platform.stores.open("QuinDello_data").text("UDID"); };
+  const auto udid = [&] {
+    return run.outside().platform.stores.open("QuinDello_data").text("UDID");
+  };
   const auto first = udid();
   EXPECT_THAT(first.value_or(""), testing::MatchesRegex("[0-9a-f]{32}"));
   run.restart();

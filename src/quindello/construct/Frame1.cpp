@@ -42,9 +42,7 @@ void Frame1::show(const Bitmap& picture) {
   view_->visible = true;
 }
 
-void Frame1::resize(double size) {
-  view_->setScale(size / kDrawnSize);
-}
+void Frame1::resize(double size) { view_->setScale(size / kDrawnSize); }
 
 void Frame1::tap() {
   tools_.client.dispatcher.dispatch(Events::BANNER_CLICKED);

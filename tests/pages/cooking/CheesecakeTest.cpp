@@ -13,9 +13,8 @@ class CheesecakeTest : public CookingRun {
 TEST_F(CheesecakeTest, EveryStepRunsOnceAndOnlyTheBlenderWaitsToBeSwitchedOff) {
   EXPECT_THAT(stepsBegunOverALoop(), ElementsAre("funBR31"));
   EXPECT_EQ(steps, tableOrder());
-  EXPECT_THAT(praised,
-              ElementsAre("funBR8", "funBR15", "funBR32", "funBR41", "funBR45", "funBR50",
-                          "funBR58", "funBR76", "funBR69", "funBR79", "funBR83"));
+  EXPECT_THAT(praised, ElementsAre("funBR8", "funBR15", "funBR32", "funBR41", "funBR45", "funBR50",
+                                   "funBR58", "funBR76", "funBR69", "funBR79", "funBR83"));
 }
 
 // Putting the hand away silences the mixer's channel, so the mixer must start after that.
@@ -56,10 +55,9 @@ TEST_F(CheesecakeTest, WhatIsTakenOutOfAPropGoesBackInOnAMiss) {
     int frame;
     const char* outline;
   };
-  for (const Case& test : {Case{"funBR34", "itemMr9", 6, nullptr},
-                           Case{"funBR46", "itemMr13", 3, "itemMr10"},
-                           Case{"funBR64", "itemMr16", 4, nullptr},
-                           Case{"funBR83", "itemMr24", 6, "itemMr25"}}) {
+  for (const Case& test :
+       {Case{"funBR34", "itemMr9", 6, nullptr}, Case{"funBR46", "itemMr13", 3, "itemMr10"},
+        Case{"funBR64", "itemMr16", 4, nullptr}, Case{"funBR83", "itemMr24", 6, "itemMr25"}}) {
     SCOPED_TRACE(test.step);
     cookUntil(test.step);
     miss();

@@ -1,8 +1,8 @@
-#include "pages/cooking/Gesture.h"
-
 #include <gtest/gtest.h>
 
 #include <string_view>
+
+#include "pages/cooking/Gesture.h"
 
 namespace tovila::cooking {
 namespace {
