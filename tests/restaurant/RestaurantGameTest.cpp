@@ -259,6 +259,17 @@ TEST_F(Restaurant, AnotherCategoryBringsTheStripBackToItsStart) {
   EXPECT_EQ(press("panel/pann/c2"), atStart);
 }
 
+TEST_F(Restaurant, TheShowButtonIsWithinReachBeforeAnyTopping) {
+  for (const auto& [screen, stage] : {std::pair{"page21", "bg12"}, {"page22", "bg14"}}) {
+    SCOPED_TRACE(screen);
+    startAt(stage, screen);
+    player.tap("showbt");
+    player.wait(1100ms);
+    EXPECT_EQ(frame("celebration"), 2);
+    EXPECT_TRUE(player.spotOn(clip("playagain")));
+  }
+}
+
 TEST_F(Restaurant, TheOvenAnswersOnlyThePressThatIsDue) {
   const auto frameAfterTapOn = [&](std::string_view part) {
     player.tapAt(middle(part));
