@@ -29,7 +29,8 @@ std::string languageOfLocale(const std::string& locale) {
   std::string language = locale.substr(0, locale.find_first_of("_.@"));
   if (language == "zh")
     return locale.starts_with("zh_TW") || locale.starts_with("zh_HK") ? "zh-TW" : "zh-CN";
-  if (language == "nb" || language == "nn") return "no";
+  // The game has Norwegian in Bokmål only, which readers of Nynorsk read as well.
+  if (language == "nn") return "nb";
   return language.size() == 2 ? language : "en";
 }
 

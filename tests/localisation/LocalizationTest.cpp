@@ -18,6 +18,7 @@ TEST(Localization, ChoosesTheStoredLanguageThenTheDevicesThenTheFirst) {
       {"en", "", "en_uk", "EN"},
       {"ar", "", "ar", "AR"},
       {"zh-CN", "", "zh", "ZH"},
+      {"nb", "", "nb", "NB"},
       {"cs", "", "en_us", "EN"},
       {"de", R"({"loc": "fr"})", "fr", "FR"},
       {"de", R"({"loc": "ZZ"})", "en_us", "EN"},

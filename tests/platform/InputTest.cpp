@@ -29,7 +29,8 @@ TEST(Device, TakesTheLanguageFromTheLocale) {
   for (const auto& [locale, language] : {std::pair("pt_BR.UTF-8", "pt"),
                                          {"zh_HK", "zh-TW"},
                                          {"zh_CN.UTF-8", "zh-CN"},
-                                         {"nb_NO", "no"},
+                                         {"nb_NO", "nb"},
+                                         {"nn_NO.UTF-8", "nb"},
                                          {"de@euro", "de"},
                                          {"C.UTF-8", "en"}})
     EXPECT_EQ(languageOfLocale(locale), language) << locale;
