@@ -82,6 +82,22 @@ TEST(Menu, AWatchedVideoUnlocksItsOwnRecipeForGoodAndNoOther) {
   EXPECT_EQ(run.label(), "page21");
 }
 
+TEST(Menu, AVideoAskedForInTheBackgroundFailsAndLeavesTheResumePanelToWork) {
+  ShellRun run("on");
+  run.toMenu();
+  // A store page excuses this trip, so no resume panel stands over the icons.
+  run.root().quinDello.DISPACHER().dispatch("moreAppsClicked");
+  run.stage().setActive(false);
+  run.tap("iconMc7");
+  EXPECT_FALSE(run.root().preloaderActive);
+  run.stage().setActive(true);
+  EXPECT_TRUE(run.audible());
+  EXPECT_TRUE(run.root().locks.locked(7));
+
+  run.visitBackground();
+  EXPECT_TRUE(run.root().leaveui.resumeOn());
+}
+
 TEST(Menu, EachRestaurantStartsItsOwnMusic) {
   ShellRun run;
   run.toMenu();

@@ -71,8 +71,10 @@ void AdMobAsV3::endWait() {
 }
 
 void AdMobAsV3::showRewardAd() {
-  if (!showAds_) return;
-  if (!extension_.supportsRewardedVideos()) {
+  // In the background, as for an interstitial, so that the caller is not left waiting.
+  if (!showAds_) {
+    dispatch(FAILED_LOAD);
+  } else if (!extension_.supportsRewardedVideos()) {
     log_("Reward Ad not supported");
     dispatch(FAILED_LOAD);
   } else if (rewardedVideoAd_ && rewardedVideoAd_->isLoaded() &&

@@ -111,10 +111,10 @@ TEST(AdMobAsV3, TheBackgroundHoldsTheBarAndRefusesRequestsUntilSevenSecondsAfter
   run.stage.setActive(false);
   run.tick(300);
   run.adMob.loadInterstitialAd();
-  run.adMob.showRewardAd();
   EXPECT_THAT(run.heard(), IsEmpty());
+  run.adMob.showRewardAd();
   run.adMob.showInterstitialAd3(true);
-  EXPECT_THAT(run.heard(), ElementsAre(Ad::FAILED_LOAD));
+  EXPECT_THAT(run.heard(), ElementsAre(Ad::FAILED_LOAD, Ad::FAILED_LOAD));
 
   run.stage.setActive(true);
   run.tick(60);
