@@ -1,3 +1,4 @@
+#include "engine/Shapes.h"
 #include "engine/draw/Bitmap.h"
 #include "quindello/BannerClip.h"
 #include "quindello/ClientRun.h"
@@ -105,6 +106,27 @@ TEST_F(BannerTest, ThreeThumbsShowReportAndOpenTheNewestSet) {
   EXPECT_THAT(outside.network.links, ElementsAre("https://promo.test/store/3"));
   EXPECT_THAT(events, ElementsAre("bannerClicked"));
 }
+
+// Whatever lies under the banner, a resume panel for one, must not hear a tap that misses a thumb.
+struct BannerTapTest : BannerTest, testing::WithParamInterface<int> {};
+
+TEST_P(BannerTapTest, TheWholeBannerTakesItsTaps) {
+  service.offer.bannerVersion = GetParam();
+  startAndAuthorise();
+  int under = 0;
+  Node& panel = stage->addChild(std::make_shared<Zone>(Rect{0, 0, 1280, 720}));
+  scope.listen(panel, event::kDown, [&under](Event&) { ++under; });
+  show();
+  ASSERT_TRUE(bannerUp());
+  const Rect container = Matrix::translation({kWide.area.x, kWide.area.y}).apply(kWide.container);
+  tapAt({container.x + 2, container.y + 2});
+  tapAt({container.x + container.width - 2, container.y + container.height - 2});
+  EXPECT_EQ(under, 0);
+  tapAt({container.x - 20, container.y});
+  EXPECT_EQ(under, 1) << "beside the banner, what is under it still hears a tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeThumbsAndCarousel, BannerTapTest, testing::Values(1, 2));
 
 TEST_F(BannerTest, AShortSetShowsTheGamesThatItHas) {
   instead["getAuth"] =

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Shapes.h"
+
 namespace tovila::quindello {
 namespace {
 
@@ -61,6 +63,9 @@ void Banner::build(Node& host) {
   holder_ = std::make_shared<Node>();
   holder_->name = "quindelloBanner";
   holder_->moveTo({layout_.area.x, layout_.area.y});
+  // Unseen, but it takes the taps between and beside the thumbs, so that they do not reach
+  // whatever lies under the banner.
+  holder_->addChild(std::make_shared<Zone>(layout_.container)).name = "thumbsContainer";
   if (version == kThreeThumbs) {
     placeThreeThumbs();
   } else {
