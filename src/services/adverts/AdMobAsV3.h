@@ -1,7 +1,7 @@
 // The game's one gateway to the advert service. It keeps an interstitial and a rewarded video
 // loaded, shows nothing in the background or just after it, and tells every outcome as an event:
-// whoever asks for an interstitial hears `SCREEN_DISMISSED` or `FAILED_LOAD`, and whoever asks for a
-// rewarded video `REWARDED_CLOSED` or `FAILED_LOAD`.
+// whoever asks for an interstitial hears `SCREEN_DISMISSED` or `FAILED_LOAD`, and whoever asks for
+// a rewarded video `REWARDED_CLOSED` or `FAILED_LOAD`.
 //
 // The interstitial's operations are in AdMobInterstitial.cpp.
 #pragma once
