@@ -63,7 +63,11 @@ class Decorator {
     if (isOpen && panel.find(category.strip.strip)) return;
     if (isOpen && !side.scrolls()) player_.tap(side.close);
     const Node& bar = part(side.bar);
-    if (side.scrolls()) scrollTo(bar, side.barStrip, *bar.findDeep(category.button));
+    if (side.scrolls()) {
+      const Node* button = bar.findDeep(category.button);
+      if (!button) player_.fail("the bar has no \"" + category.button + '"');
+      scrollTo(bar, side.barStrip, *button);
+    }
     player_.tap(category.button);
     settle(panel);
   }

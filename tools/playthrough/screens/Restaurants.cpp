@@ -59,15 +59,21 @@ std::optional<Point> destination(Player& player) {
 }
 
 void deliver(Player& player) {
+  const int visit = player.root().visit();
   const bool misses = player.chance(0.2);
   const Node* carried = player.stage().pointer().dragged();
   const std::string name = carried->name;
-  const Point to = misses ? player.anywhere() : *destination(player);
+  const auto target = destination(player);
+  if (!target) player.fail("there is nowhere to take \"" + name + '"');
+  const Point to = misses ? player.anywhere() : *target;
   player.glideTo((player.stage().pointer().position() + to) * 0.5);
   shot(player, "carrying-" + name);
   player.glideTo(to);
   player.press();
   player.release();
+  // The menu button takes a press also while something is carried, and the decoration has it
+  // where a miss can land.
+  if (player.root().visit() != visit) throw Strayed();
   if (!misses && player.stage().pointer().dragged() == carried)
     player.fail('"' + name + "\" was not taken where the hint points");
 }
@@ -75,7 +81,7 @@ void deliver(Player& player) {
 void buy(Player& player, Node& good) {
   shot(player, "list");
   Node* other = numbered(player, "it", 1 + static_cast<int>(player.anywhere().x) % 40);
-  player.pressOn(player.chance(0.3) && other->visible ? *other : good);
+  player.pressOn(player.chance(0.3) && other && other->visible ? *other : good);
   deliver(player);
 }
 
@@ -120,8 +126,9 @@ void putOnTopping(Player& player, int category, int option) {
   shot(player, "options");
   player.pressOn(button);
   while (player.stage().pointer().dragged()) deliver(player);
-  if (numbered(player, "cake/c", category)->currentFrame() != option)
-    player.fail("the topping is not on its layer");
+  const Clip* layer = numbered(player, "cake/c", category);
+  if (!layer) player.fail("the cake has no layer " + std::to_string(category));
+  if (layer->currentFrame() != option) player.fail("the topping is not on its layer");
   player.wait(1s);
 }
 

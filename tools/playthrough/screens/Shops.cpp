@@ -44,7 +44,9 @@ Node* anotherGood(Player& player, const std::string& good) {
 }
 
 Point container(Player& player) {
-  return player.screen().findDeep("hitMc")->stageBounds().centre();
+  const Node* spot = player.screen().findDeep("hitMc");
+  if (!spot) player.fail("there is no container to put the goods in");
+  return spot->stageBounds().centre();
 }
 
 void carry(Player& player, Node& good, Point to) {
