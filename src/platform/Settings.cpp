@@ -9,12 +9,14 @@ namespace tovila {
 namespace {
 
 constexpr const char* kFile = "settings.json";
+// A few dozen short lines; what is much larger is not the game's.
+constexpr std::size_t kLargestFile = 64 << 10;
 
 }  // namespace
 
 Settings::Settings(const std::filesystem::path& dataFolder) {
   try {
-    nlohmann::json::parse(readDataFile(dataFolder, kFile)).get_to(values_);
+    nlohmann::json::parse(readDataFile(dataFolder, kFile, kLargestFile)).get_to(values_);
   } catch (const nlohmann::json::exception& fault) {
     throw ContentError(kFile, fault.what());
   }

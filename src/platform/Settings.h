@@ -9,7 +9,7 @@ namespace tovila {
 
 class Settings {
  public:
-  // Throws a `ContentError` if the file is missing or malformed.
+  // Throws a `ContentError` if the file is missing, malformed or oversized.
   explicit Settings(const std::filesystem::path& dataFolder);
 
   // Throws a `ContentError` for an unknown key.
