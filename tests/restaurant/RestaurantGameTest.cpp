@@ -110,6 +110,21 @@ TEST_F(Restaurant, AProductMustBeScannedBeforeItIsPacked) {
   EXPECT_FALSE(clip("monitor").visible);
 }
 
+TEST_F(Restaurant, OnlyTheCustomerTakesTheBill) {
+  startAt("bg2");
+  moves(12);
+  pick("objecth");
+  ASSERT_EQ(frame("objecth"), 7);
+  for (const char* elsewhere : {"bucket/hitMc", "bucket", "place/hitMc"}) {
+    SCOPED_TRACE(elsewhere);
+    dropAt(middle(elsewhere));
+    EXPECT_TRUE(carried());
+  }
+  dropAt(clip("ModelF1").position());
+  EXPECT_FALSE(carried());
+  EXPECT_TRUE(clip("dreamV2").visible);
+}
+
 TEST_F(Restaurant, AMissedItemStaysOnThePointerButLetsTheMenuButtonBePressed) {
   startAt("bg4");
   pick("item1");
