@@ -5,29 +5,55 @@
 #include <algorithm>
 
 #include "engine/draw/Encoding.h"
+#include "quindello/utils/PictureFormats.h"
 
 namespace tovila::quindello {
 namespace {
 
-// Left to guess, the library would also read formats that can refer to other files; and it takes a
-// file that is cut off for a picture, so the format's closing mark is looked for too.
-const char* formatOf(std::string_view bytes) {
-  const auto has = [bytes](std::string_view mark) { return bytes.rfind(mark) != bytes.npos; };
-  if (bytes.starts_with("\x89PNG") && has("IEND")) return "png";
-  if (bytes.starts_with("\xFF\xD8") && has("\xFF\xD9")) return "jpeg";
-  return bytes.starts_with("GIF8") && bytes.ends_with(';') ? "gif" : nullptr;
+// Left to guess, the library would also read formats that can refer to other files.
+enum class Format { Png, Jpeg, Gif, Other };
+
+Format formatOf(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG")) return Format::Png;
+  if (bytes.starts_with("\xFF\xD8")) return Format::Jpeg;
+  // The library takes a file that is cut off for a picture, so its closing mark is looked for.
+  return bytes.starts_with("GIF8") && bytes.ends_with(';') ? Format::Gif : Format::Other;
 }
 
 // Runs before any pixels are set aside. A size of nothing makes the loader give up.
-void chooseSize(GdkPixbufLoader* loader, int width, int height, gpointer wanted) {
-  const int side = *static_cast<int*>(wanted);
-  const int longest = std::max(width, height);
-  if (longest > kLongestPictureSide) {
-    gdk_pixbuf_loader_set_size(loader, 0, 0);
-  } else if (longest > side) {
-    gdk_pixbuf_loader_set_size(loader, std::max(1, width * side / longest),
-                               std::max(1, height * side / longest));
+void refuseLarge(GdkPixbufLoader* loader, int width, int height, gpointer) {
+  if (std::max(width, height) > kLongestPictureSide) gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
+GdkPixbuf* readGif(std::string_view bytes) {
+  g_autoptr(GdkPixbufLoader) loader = gdk_pixbuf_loader_new_with_type("gif", nullptr);
+  if (!loader) return nullptr;
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(refuseLarge), nullptr);
+  const bool written = gdk_pixbuf_loader_write(
+      loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+  const bool whole = gdk_pixbuf_loader_close(loader, nullptr) && written;
+  GdkPixbuf* pixbuf = whole ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+  return pixbuf ? GDK_PIXBUF(g_object_ref(pixbuf)) : nullptr;
+}
+
+GdkPixbuf* read(std::string_view bytes, int side) {
+  switch (formatOf(bytes)) {
+    case Format::Png: return readPng(pixelsOnly(bytes));
+    case Format::Jpeg: return readJpeg(bytes, side);
+    case Format::Gif: return readGif(bytes);
+    case Format::Other: return nullptr;
   }
+  return nullptr;
+}
+
+// A larger picture is shrunk to fit a square of `side` pixels.
+GdkPixbuf* fitted(GdkPixbuf* pixbuf, int side) {
+  const int width = gdk_pixbuf_get_width(pixbuf);
+  const int height = gdk_pixbuf_get_height(pixbuf);
+  const int longest = std::max(width, height);
+  if (longest <= side) return GDK_PIXBUF(g_object_ref(pixbuf));
+  return gdk_pixbuf_scale_simple(pixbuf, std::max(1, width * side / longest),
+                                 std::max(1, height * side / longest), GDK_INTERP_BILINEAR);
 }
 
 Bitmap bitmapOf(const GdkPixbuf* pixbuf) {
@@ -66,16 +92,9 @@ std::string pixelsOnly(std::string_view png) {
 
 Decoded decodePicture(std::string bytes, int side, bool withPng) {
   if (bytes.size() > kMostPictureBytes) return {.error = "the picture's file is too large"};
-  const char* format = formatOf(bytes);
-  g_autoptr(GdkPixbufLoader) loader =
-      format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr;
-  if (!loader) return {.error = "not a picture"};
-  if (g_str_equal(format, "png")) bytes = pixelsOnly(bytes);
-  g_signal_connect(loader, "size-prepared", G_CALLBACK(chooseSize), &side);
-  const bool written = gdk_pixbuf_loader_write(
-      loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
-  const bool whole = gdk_pixbuf_loader_close(loader, nullptr) && written;
-  const GdkPixbuf* pixbuf = whole ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+  if (formatOf(bytes) == Format::Other) return {.error = "not a picture"};
+  g_autoptr(GdkPixbuf) whole = read(bytes, side);
+  g_autoptr(GdkPixbuf) pixbuf = whole ? fitted(whole, side) : nullptr;
   if (!pixbuf) return {.error = "the picture is damaged or too large"};
   const Bitmap bitmap = bitmapOf(pixbuf);
   return {.bitmap = bitmap, .png = withPng ? encodePng(bitmap) : ""};

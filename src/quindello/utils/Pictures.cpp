@@ -1,5 +1,7 @@
 #include "quindello/utils/Pictures.h"
 
+#include <thread>
+
 #include "engine/Stage.h"
 #include "quindello/utils/Path.h"
 
@@ -40,9 +42,18 @@ void Pictures::work() {
     if (!ended.order.owner.expired()) ended.order.done(ended.result.get());
   }
   if (jobs_.empty()) return;
+  // The thread owns all that it uses, and nothing waits for it: a game that is closed ends at once.
   Job& next = jobs_.front();
-  next.result = std::async(std::launch::async, decodePicture, std::move(next.bytes),
-                           next.order.side, next.order.withPng);
+  std::promise<Decoded> promise;
+  next.result = promise.get_future();
+  std::thread([promise = std::move(promise), bytes = std::move(next.bytes), side = next.order.side,
+               withPng = next.order.withPng]() mutable {
+    try {
+      promise.set_value(decodePicture(std::move(bytes), side, withPng));
+    } catch (...) {
+      promise.set_exception(std::current_exception());
+    }
+  }).detach();
 }
 
 }  // namespace tovila::quindello
