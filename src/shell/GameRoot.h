@@ -15,6 +15,7 @@
 #include "shell/AdNetworkLink.h"
 #include "shell/CarriedItem.h"
 #include "shell/CrossPromotionEvents.h"
+#include "shell/DialogWatch.h"
 #include "shell/HoverGrowth.h"
 #include "shell/LeaveUi.h"
 #include "shell/Progress.h"
@@ -77,6 +78,7 @@ class GameRoot {
   bool preloaderActive = true;
   // So is a screen of the second ad network, a store page, or the dialog to save or print.
   bool chartBoostInterstitial = false;
+  DialogWatch dialogWatch{*this};
   AdMobAsV3 adMob;
   // Only where adverts are supported.
   std::optional<RateBoxExample> rateBox;

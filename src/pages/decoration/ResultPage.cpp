@@ -30,6 +30,10 @@ void ResultPage::enter() {
   if (!table_.picture.empty()) {
     onClick(bringIn(table_.print), [this] { print(); });
     onClick(bringIn(table_.save), [this] { save(); });
+    scope.listen(root.dialogWatch, DialogWatch::ENDED, [this](Event&) {
+      if (root.platform.pictureDialogs->state() == PictureDialogs::State::Failed)
+        sound(Effect::wrongsound);
+    });
   }
 
   sound(Effect::pointsound);
@@ -54,35 +58,22 @@ void ResultPage::onClick(Node& button, Action action) {
 }
 
 void ResultPage::print() {
-  PictureDialogs* dialogs = freeDialogs();
+  PictureDialogs* dialogs = root.dialogWatch.free();
   if (!dialogs) return;
   const Node& picture = view().child(table_.picture);
   const Rect bounds = wholePixels(picture.localBounds());
   const Rect area{0, 0, bounds.width, bounds.height};
   dialogs->print(encodePng(root.renderer.capture(picture, area, static_cast<int>(area.width),
                                                  static_cast<int>(area.height))));
-  awaitDialog();
+  root.dialogWatch.follow();
 }
 
 void ResultPage::save() {
-  PictureDialogs* dialogs = freeDialogs();
+  PictureDialogs* dialogs = root.dialogWatch.free();
   if (!dialogs) return;
   const Bitmap picture = root.renderer.capture(view().child(table_.picture));
   dialogs->save(encodeJpeg(picture, kJpegQuality), kProposedName);
-  awaitDialog();
-}
-
-PictureDialogs* ResultPage::freeDialogs() const {
-  PictureDialogs* dialogs = root.platform.pictureDialogs;
-  return dialogs && dialogs->state() != PictureDialogs::State::Open ? dialogs : nullptr;
-}
-
-void ResultPage::awaitDialog() {
-  const auto state = root.platform.pictureDialogs->state();
-  if (state == PictureDialogs::State::Failed) sound(Effect::wrongsound);
-  // The dialog takes the focus, which must not leave the game paused behind it.
-  root.chartBoostInterstitial = state == PictureDialogs::State::Open;
-  if (root.chartBoostInterstitial) scope.after(100ms, [this] { awaitDialog(); });
+  root.dialogWatch.follow();
 }
 
 }  // namespace tovila

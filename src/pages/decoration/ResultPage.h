@@ -3,7 +3,6 @@
 #pragma once
 
 #include "pages/decoration/ResultTable.h"
-#include "platform/PictureDialogs.h"
 #include "shell/Screen.h"
 
 namespace tovila {
@@ -20,8 +19,6 @@ class ResultPage : public Screen {
 
   void print();
   void save();
-  PictureDialogs* freeDialogs() const;
-  void awaitDialog();
 
   const ResultTable& table_;
 };

@@ -95,6 +95,16 @@ TEST_F(Result, ADialogComesAloneDoesNotPauseTheGameAndIsHeardToFail) {
   EXPECT_FALSE(player.root().chartBoostInterstitial);
 }
 
+TEST_F(Result, ADialogLeftOpenBehindTheMenuLetsTheGamePauseOnceItEnds) {
+  player.tap("saveBut");
+  player.tap("otherbtn1");
+  player.wait(1s);
+  EXPECT_TRUE(player.root().chartBoostInterstitial);
+  dialogs.now = PictureDialogs::State::Done;
+  player.wait(1s);
+  EXPECT_FALSE(player.root().chartBoostInterstitial);
+}
+
 TEST_F(Result, TheMenuButtonMarksTheRecipeAndReplayForgetsIt) {
   auto& done = player.root().progress.selectNo;
   player.tap("otherbtn1");
