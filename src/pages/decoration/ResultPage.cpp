@@ -1,5 +1,7 @@
 #include "pages/decoration/ResultPage.h"
 
+#include <stdexcept>
+
 #include "engine/draw/Encoding.h"
 #include "shell/GameRoot.h"
 
@@ -63,16 +65,28 @@ void ResultPage::print() {
   const Node& picture = view().child(table_.picture);
   const Rect bounds = wholePixels(picture.localBounds());
   const Rect area{0, 0, bounds.width, bounds.height};
-  dialogs->print(encodePng(root.renderer.capture(picture, area, static_cast<int>(area.width),
-                                                 static_cast<int>(area.height))));
-  root.dialogWatch.follow();
+  handOver([&] {
+    dialogs->print(encodePng(root.renderer.capture(picture, area, static_cast<int>(area.width),
+                                                   static_cast<int>(area.height))));
+  });
 }
 
 void ResultPage::save() {
   PictureDialogs* dialogs = root.dialogWatch.free();
   if (!dialogs) return;
   const Bitmap picture = root.renderer.capture(view().child(table_.picture));
-  dialogs->save(encodeJpeg(picture, kJpegQuality), kProposedName);
+  handOver([&] { dialogs->save(encodeJpeg(picture, kJpegQuality), kProposedName); });
+}
+
+// A picture that cannot be encoded fails like one that the dialog could not write.
+void ResultPage::handOver(const Action& startDialog) {
+  try {
+    startDialog();
+  } catch (const std::runtime_error& fault) {
+    root.platform.log.write(std::string("[Dialogs] cannot encode the picture: ") + fault.what());
+    sound(Effect::wrongsound);
+    return;
+  }
   root.dialogWatch.follow();
 }
 

@@ -19,6 +19,7 @@ class ResultPage : public Screen {
 
   void print();
   void save();
+  void handOver(const Action& startDialog);
 
   const ResultTable& table_;
 };

@@ -105,6 +105,14 @@ TEST_F(Result, ADialogLeftOpenBehindTheMenuLetsTheGamePauseOnceItEnds) {
   EXPECT_FALSE(player.root().chartBoostInterstitial);
 }
 
+TEST_F(Result, APictureTooLargeToEncodeIsHeardToFail) {
+  player.screen().child("bgMc/cakeMc").x = 40'000;
+  player.tap("printBut");
+  EXPECT_TRUE(dialogs.pictures.empty());
+  EXPECT_EQ(player.outside().audio.timesStarted("wrong"), 1);
+  EXPECT_FALSE(player.root().chartBoostInterstitial);
+}
+
 TEST_F(Result, TheMenuButtonMarksTheRecipeAndReplayForgetsIt) {
   auto& done = player.root().progress.selectNo;
   player.tap("otherbtn1");
