@@ -74,8 +74,10 @@ void Node::removeChildren() {
   while (!children_.empty()) children_.back()->removeFromParent();
 }
 
-void Node::raise() {
-  if (parent_) parent_->adopt(shared_from_this(), kFront);
+void Node::raise() { setDepth(kFront); }
+
+void Node::setDepth(int depth) {
+  if (parent_) parent_->adopt(shared_from_this(), depth);
 }
 
 void Node::setStage(Stage* stage) {

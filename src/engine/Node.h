@@ -81,6 +81,9 @@ class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
   void removeFromParent();
   void removeChildren();
   void raise();
+  // Where `raise` takes the node from, and how to put it back there.
+  int depth() const { return depth_; }
+  void setDepth(int depth);
   // Whether `other` is this node or lies below it.
   bool contains(const Node& other) const;
   // On a stage, and visible like all that holds it.

@@ -80,16 +80,24 @@ TEST_F(Restaurant, EachLineOfTheOrderTakesOneGoodOfItsRange) {
                                                {"it5", true, 2}}) {
     SCOPED_TRACE(good);
     const Point shelf = clip(good).position();
+    const auto& neighbours = clip(good).parent()->children();
+    const auto stacking = [&] {
+      return std::ranges::find(neighbours, &clip(good), &std::shared_ptr<Node>::get) -
+             neighbours.begin();
+    };
+    const auto depth = stacking();
     pick(good);
     dropAt(overBucket ? middle("bucket/hitMc") : kNowhere);
     EXPECT_FALSE(carried());
     EXPECT_EQ(clip(good).visible, line == 0);
     EXPECT_EQ(clip("bucket/wrongAnim").playing(), overBucket && line == 0);
     EXPECT_EQ(audio().timesStarted("wrong"), refusals += line == 0);
-    if (line == 0)
+    if (line == 0) {
       EXPECT_EQ(clip(good).position(), shelf);
-    else
+      EXPECT_EQ(stacking(), depth);
+    } else {
       EXPECT_EQ(frame("panel/panel" + std::to_string(line)), 2);
+    }
     player.wait(1s);
   }
 }

@@ -48,17 +48,19 @@ void ShopStage::startFunst() {
 
 void ShopStage::itemfun1st(Node& good, int number) {
   stage.sound("btns");
-  stage.carry(good,
-              [this, &good, number, shelf = good.position()] { itemfunsst(good, number, shelf); });
+  stage.carry(good, [this, &good, number, shelf = good.position(), depth = good.depth()] {
+    itemfunsst(good, number, shelf, depth);
+  });
 }
 
-void ShopStage::itemfunsst(Node& good, int number, Point shelf) {
+void ShopStage::itemfunsst(Node& good, int number, Point shelf, int depth) {
   const bool overBucket = good.overlaps(bucket_.child("hitMc"));
   if (const int line = openLineFor(number); overBucket && line != 0) return take(line);
   stage.sound("wrong");
   if (overBucket) bucket_.clip("wrongAnim").gotoAndPlay(2);
   stage.letGo();
   good.moveTo(shelf);
+  good.setDepth(depth);
 }
 
 int ShopStage::openLineFor(int number) const {

@@ -14,9 +14,9 @@ class ShopStage : public StepOf<Shop> {
  private:
   void delay1st();  // the bucket and the list come in
   void popIn(int line);
-  void startFunst();                                     // the shelves open
-  void itemfun1st(Node& good, int number);               // picked
-  void itemfunsst(Node& good, int number, Point shelf);  // let go
+  void startFunst();                                                // the shelves open
+  void itemfun1st(Node& good, int number);                          // picked
+  void itemfunsst(Node& good, int number, Point shelf, int depth);  // let go
   // The line that still waits for the shelf item of this number, or 0.
   int openLineFor(int number) const;
   void take(int line);
