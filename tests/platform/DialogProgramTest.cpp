@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -55,6 +58,48 @@ TEST_F(Dialogs, GetTheWholePictureAndReportHowTheyEnded) {
   DialogProgram missing(log, 0, folder.path() / "missing");
   missing.print(picture);
   EXPECT_EQ(missing.state(), State::Cancelled);
+}
+
+// Whether the process is there and has not ended.
+bool alive(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string pid, name, state;
+  return stat >> pid >> name >> state && state != "Z";
+}
+
+TEST_F(Dialogs, EndWithTheGameHoweverItEnds) {
+  const std::string script = "echo $$ > pid.new; mv pid.new pid; exec sleep 600";
+  const auto dialogOf = [this] {
+    for (int wait = 0; wait < 2000 && read("pid").empty(); ++wait) std::this_thread::sleep_for(5ms);
+    const pid_t dialog = std::stoi(read("pid"));
+    std::filesystem::remove(folder.path() / "pid");
+    return dialog;
+  };
+  const auto expectGone = [](pid_t dialog, const char* how) {
+    for (int wait = 0; wait < 2000 && alive(dialog); ++wait) std::this_thread::sleep_for(5ms);
+    EXPECT_FALSE(alive(dialog)) << how;
+    kill(dialog, SIGKILL);
+  };
+
+  pid_t closed = 0;
+  {
+    DialogProgram dialogs = running(script);
+    dialogs.save("picture", "Tovila.jpg");
+    closed = dialogOf();
+    ASSERT_TRUE(alive(closed));
+  }
+  expectGone(closed, "closed");
+
+  const pid_t game = fork();
+  if (game == 0) {
+    DialogProgram orphaned = running(script);
+    orphaned.save("picture", "Tovila.jpg");
+    pause();
+  }
+  const pid_t killed = dialogOf();
+  kill(game, SIGKILL);
+  waitpid(game, nullptr, 0);
+  expectGone(killed, "killed");
 }
 
 TEST_F(Dialogs, PrintAPictureAtMostPageWideOnAsManyPagesAsItNeeds) {

@@ -2,12 +2,25 @@
 
 #include <glib.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace tovila {
+namespace {
+
+// Runs in the dialog program before it starts. The signal comes when the thread that started it
+// ends: the game's main thread, which ends with the game.
+void dieWithTheGame(gpointer game) {
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // The game may have died before the signal was asked for.
+  if (getppid() != *static_cast<const pid_t*>(game)) _exit(EXIT_FAILURE);
+}
+
+}  // namespace
 
 std::filesystem::path DialogProgram::installed() {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename("tovila-dialogs");
@@ -15,6 +28,12 @@ std::filesystem::path DialogProgram::installed() {
 
 DialogProgram::DialogProgram(Log& log, unsigned long x11Window, std::filesystem::path program)
     : log_(log), window_(std::to_string(x11Window)), program_(std::move(program)) {}
+
+DialogProgram::~DialogProgram() {
+  if (state_ != State::Open) return;
+  kill(child_, SIGTERM);
+  waitpid(child_, nullptr, 0);
+}
 
 void DialogProgram::save(const std::string& bytes, const std::string& proposedName) {
   start({"save", window_.c_str(), proposedName.c_str()}, bytes);
@@ -29,12 +48,13 @@ void DialogProgram::start(std::vector<const char*> arguments, const std::string&
   // A file in memory takes the whole picture at once, where a pipe would hold up the game.
   const int file = memfd_create("picture", MFD_CLOEXEC);
   g_autoptr(GError) error = nullptr;
+  pid_t game = getpid();
   if (file < 0 || pwrite(file, input.data(), input.size(), 0) != std::ssize(input)) {
     log_.write(std::string("[Dialogs] cannot hand the picture over: ") + g_strerror(errno));
     state_ = State::Failed;
   } else if (g_spawn_async_with_fds(nullptr, const_cast<char**>(arguments.data()), nullptr,
-                                    G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, &child_, file, -1,
-                                    -1, &error)) {
+                                    G_SPAWN_DO_NOT_REAP_CHILD, dieWithTheGame, &game, &child_, file,
+                                    -1, -1, &error)) {
     state_ = State::Open;
   } else {
     log_.write(std::string("[Dialogs] ") + error->message);

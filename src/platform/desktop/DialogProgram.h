@@ -17,6 +17,10 @@ class DialogProgram : public PictureDialogs {
 
   // The dialogs stay above `x11Window`, unless that is 0.
   DialogProgram(Log& log, unsigned long x11Window, std::filesystem::path program = installed());
+  // A dialog still open ends with the game, also when the game is killed.
+  ~DialogProgram() override;
+  DialogProgram(const DialogProgram&) = delete;
+  DialogProgram& operator=(const DialogProgram&) = delete;
 
   State state() override;
   void save(const std::string& bytes, const std::string& proposedName) override;
