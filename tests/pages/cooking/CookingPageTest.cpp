@@ -83,6 +83,20 @@ TEST_F(CookingPageTest, LeavingInMidWhiskEndsTheLoopAndTheChainEvenForTheNextVis
               testing::ElementsAre("funB57", "funRR1", "funRR1", "funB1"));
 }
 
+// The tables of these two screens name a zone by the hint frame before it.
+TEST(CookingHints, EachFrameOfTheHintClipHoldsTheZoneOfTheFrameBefore) {
+  for (const auto& [recipe, zone] : {std::pair{trifle(), "hitZx"}, {iceCreamCake(), "hitWx"}}) {
+    SCOPED_TRACE(recipe.label);
+    Player player;
+    player.root().gotoAndStop(recipe.label);
+    Clip& hints = player.screen().clip(recipe.parts.hints);
+    for (int frame = 2; frame <= hints.totalFrames(); ++frame) {
+      hints.gotoAndStop(frame);
+      EXPECT_TRUE(hints.findDeep(zone + std::to_string(frame - 1))) << "frame " << frame;
+    }
+  }
+}
+
 TEST(CookingGestures, AHastyFingerCompletesEveryStrokeAndTraceAtTheFirstTry) {
   for (const Recipe& recipe : allRecipes()) {
     Player player;
