@@ -35,7 +35,8 @@ void TitleScreen::enter() {
   for (const auto& [layer, frame] : kToppings) view().clip(layer).gotoAndStop(frame);
   root.LOC.mcComboBox().placeIn(view().child("TranslationBox_376"));
   scope.listen(arm("playbut"), event::kClick, [this](Event&) { playbutfunc(); });
-  scope.listen(arm("privacy_378"), event::kDown, [this](Event&) { root.privacyPolicy.show(); });
+  scope.listen(view().child("privacy_378"), event::kDown,
+               [this](Event&) { root.privacyPolicy.show(); });
   armMoreGames("moregames");
 
   for (const char* name : {"titleMc", "playbut", "moregames"}) view().child(name).visible = false;

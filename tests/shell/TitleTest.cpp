@@ -59,9 +59,18 @@ TEST(Title, IsSilentAndShowsNoResumePanelUntilItsAdvertIsClosed) {
   EXPECT_TRUE(run.root().leaveui.resumeOn());
 }
 
-TEST(Title, OpensThePrivacyPolicy) {
+// Unlike the title's other buttons, it neither grows nor sounds under the pointer.
+TEST(Title, OpensThePrivacyPolicyOnlyWhenPressed) {
   ShellRun run;
   run.toTitle();
+  const Node& button = *run.shown("privacy_378");
+  const double size = button.scaleX;
+  run.outside().audio.started.clear();
+  run.jumpTo(*run.spotOn(button));
+  run.wait(50ms);
+  EXPECT_EQ(button.scaleX, size);
+  EXPECT_EQ(run.stage().pointer().cursor(), Cursor::Arrow);
+  EXPECT_EQ(run.outside().audio.timesStarted("btn"), 0);
   run.touch("privacy_378");
   EXPECT_TRUE(run.shown("privacyPolicy"));
 }
