@@ -17,7 +17,9 @@ class Files {
  public:
   virtual ~Files() = default;
 
+  // Nothing if the file is absent or cannot be read; `exists` tells the two apart.
   virtual std::optional<std::string> read(Folder folder, const std::string& path) = 0;
+  virtual bool exists(Folder folder, const std::string& path) = 0;
   // Makes the folders on the way. Whenever the run ends, the file holds either its old or its new
   // content. A failure is logged.
   virtual bool write(Folder folder, const std::string& path, std::string_view bytes) = 0;

@@ -28,7 +28,12 @@ std::optional<Kind> valueOf(const std::map<std::string, Store::Value>& values,
 }  // namespace
 
 Store::Store(Files& files, const std::string& name) : files_(files), path_(pathOf(name)) {
-  const Json json = Json::parse(files.read(Folder::Storage, path_).value_or(""), nullptr, false);
+  const auto bytes = files.read(Folder::Storage, path_);
+  if (!bytes) {
+    unread_ = files.exists(Folder::Storage, path_);
+    return;
+  }
+  const Json json = Json::parse(*bytes, nullptr, false);
   if (!json.is_object()) return;
   for (const auto& [key, value] : json.items()) {
     if (value.is_number_integer()) values_[key] = value.get<std::int64_t>();
@@ -62,6 +67,7 @@ void Store::clear() {
 }
 
 void Store::save() {
+  if (unread_) return;
   Json json = Json::object();
   for (const auto& entry : values_)
     std::visit([&](const auto& held) { json[entry.first] = held; }, entry.second);

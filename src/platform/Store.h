@@ -1,5 +1,6 @@
 // A named set of keys and values that outlives the run. Every change is written at once, and all
-// who open the same name see it. A corrupt store counts as empty.
+// who open the same name see it. A corrupt store counts as empty. So does one that is there but
+// cannot be read, which is left as it is: a later run may read it.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class Store {
   // A value of the other kind counts as absent.
   std::optional<std::int64_t> number(const std::string& key) const;
   std::optional<std::string> text(const std::string& key) const;
-  // If the file cannot be written, the value still holds for this run.
+  // If the file cannot be written, or was not read, the value still holds for this run.
   void set(const std::string& key, Value value);
   // In one write, for values that make sense only together.
   void set(const std::map<std::string, Value>& values);
@@ -34,6 +35,7 @@ class Store {
   Files& files_;
   std::string path_;
   std::map<std::string, Value> values_;
+  bool unread_ = false;
 };
 
 class Stores {

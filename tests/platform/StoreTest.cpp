@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "platform/desktop/DiskFiles.h"
 #include "platform/headless/Headless.h"
 #include "support/Workshop.h"
@@ -37,6 +39,32 @@ TEST_F(StoreTest, APipeOrAHugeFileIsNotRead) {
   ASSERT_EQ(mkfifo((folder.path() / "tovila/pipe").c_str(), 0600), 0);
   for (const char* name : {"huge", "pipe"}) EXPECT_FALSE(files.read(Folder::Storage, name)) << name;
   EXPECT_EQ(log.lines.size(), 2U);
+}
+
+TEST_F(StoreTest, AStoreThatIsThereButCannotBeReadRunsOnDefaultsAndIsLeftAsItIs) {
+  const auto place = folder.path() / "tovila/stores/levels.json";
+  const std::string huge = R"({"modevar7loc": 1})" + std::string(DiskFiles::kLargestFile, ' ');
+  const std::function<void()> makers[] = {
+      [&] { folder.write("tovila/stores/levels.json", huge); },
+      [&] { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); },
+      [&] { std::filesystem::create_directory(place); },
+  };
+  std::filesystem::create_directories(place.parent_path());
+  for (const auto& make : makers) {
+    std::filesystem::remove_all(place);
+    make();
+    const auto kind = std::filesystem::status(place).type();
+    {
+      Store store(files, "levels");
+      EXPECT_EQ(store.number("modevar7loc"), std::nullopt);
+      store.set("modevar7loc", 2);
+      EXPECT_EQ(store.number("modevar7loc"), 2);
+    }
+    EXPECT_EQ(std::filesystem::status(place).type(), kind);
+    if (kind == std::filesystem::file_type::regular) {
+      EXPECT_EQ(std::filesystem::file_size(place), huge.size());
+    }
+  }
 }
 
 TEST_F(StoreTest, AnUnwritableStoreIsLoggedAndStillHoldsForTheRun) {

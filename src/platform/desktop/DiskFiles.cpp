@@ -37,10 +37,20 @@ std::optional<std::string> DiskFiles::read(Folder folder, const std::string& pat
   }
   gchar* content = nullptr;
   gsize length = 0;
-  if (!g_file_get_contents(file.c_str(), &content, &length, nullptr)) return std::nullopt;
+  GError* error = nullptr;
+  if (!g_file_get_contents(file.c_str(), &content, &length, &error)) {
+    log_.write("[Files] cannot read " + file.string() + ": " + error->message);
+    g_error_free(error);
+    return std::nullopt;
+  }
   std::string bytes(content, length);
   g_free(content);
   return bytes;
+}
+
+bool DiskFiles::exists(Folder folder, const std::string& path) {
+  std::error_code unknown;
+  return std::filesystem::exists(placeOf(folder, path), unknown);
 }
 
 bool DiskFiles::write(Folder folder, const std::string& path, std::string_view bytes) {

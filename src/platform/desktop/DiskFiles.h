@@ -17,6 +17,7 @@ class DiskFiles : public Files {
   DiskFiles(Log& log, std::filesystem::path root) : log_(log), root_(std::move(root)) {}
 
   std::optional<std::string> read(Folder folder, const std::string& path) override;
+  bool exists(Folder folder, const std::string& path) override;
   bool write(Folder folder, const std::string& path, std::string_view bytes) override;
   void remove(Folder folder, const std::string& path) override;
 

@@ -44,6 +44,9 @@ class MemoryFiles : public Files {
   std::function<void()> afterWrite;
 
   std::optional<std::string> read(Folder folder, const std::string& path) override;
+  bool exists(Folder folder, const std::string& path) override {
+    return content.contains({folder, path});
+  }
   bool write(Folder folder, const std::string& path, std::string_view bytes) override;
   void remove(Folder folder, const std::string& path) override { content.erase({folder, path}); }
 };
