@@ -20,7 +20,7 @@ GameRoot::GameRoot(Platform& platform, Stage& stage, Library& library, Renderer&
   quinDello.init(platform.settings.text("gameKey"));
   crossPromotion.listenTo(quinDello.DISPACHER());
   if (adMob.isSupported()) {
-    rateBox.emplace(stage, platform, providers.rater);
+    rateBox.emplace(stage, platform, providers.rater, RateBoxOptions{.dictionary = &LOC});
     if (isIos(platform.device)) rateBox->enableInlineStoreView();
   }
   gotoAndStop(kPreloader);

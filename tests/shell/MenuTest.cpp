@@ -109,14 +109,17 @@ TEST(Menu, EachRestaurantStartsItsOwnMusic) {
   }
 }
 
-TEST(Menu, AsksForARatingOnlyOnAVisitAfterTheOneThatCounted) {
+TEST(Menu, AsksForARatingInThePlayersLanguageOnlyOnAVisitAfterTheOneThatCounted) {
   ShellRun run("on");
   run.restart();
   run.root().gotoAndStop("menupage");
   EXPECT_FALSE(run.shown("ratingDialog"));
   run.root().gotoAndStop("menupage1");
+  TranslateClass& loc = run.root().LOC;
+  loc.pick(*std::ranges::find(loc.languages(), "fr", &LocLanguage::iconLabel));
   run.root().gotoAndStop("menupage");
-  EXPECT_TRUE(run.shown("ratingDialog"));
+  ASSERT_TRUE(run.shown("ratingDialog"));
+  EXPECT_EQ(run.shown("ratingDialog")->text("title").value(), "NOTE-NOUS");
 }
 
 TEST(RecipeLocks, NonsenseInTheStoreCountsAsAFirstRun) {

@@ -17,11 +17,22 @@ constexpr const char* kDeclined = "declined";
 constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr std::int64_t kHighestCount = 1'000'000;
 
+constexpr double kSmallestSize = 16;
+
+// The texts come in the game's language, so one that would spill out of its field is made smaller.
 void write(TextField& field, const std::string& text) {
   TextStyle style = field.style();
   style.wrap = true;
   field.setStyle(style);
   field.setValue(text);
+  const auto spills = [&] {
+    const Rect ink = field.inkBounds();
+    return ink.width > field.box().width || ink.height > field.box().height;
+  };
+  while (spills() && style.size > kSmallestSize) {
+    style.size -= 1;
+    field.setStyle(style);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/Scope.h"
 #include "engine/Stage.h"
+#include "localisation/LocalizationDictionary.h"
 #include "platform/AppRater.h"
 #include "platform/Platform.h"
 
@@ -11,6 +12,9 @@ namespace tovila {
 
 struct RateBoxOptions {
   std::string appId;
+  // The dialog speaks the dictionary's language as it is at each showing, and these texts where it
+  // has none.
+  const LocalizationDictionary* dictionary = nullptr;
   AppRater::Texts texts{.title = "RATE US",
                         .message = "Rate and/or Comment this game if you like it!",
                         .rate = "Rate Now",
@@ -39,11 +43,13 @@ class RateBoxExample : public Dispatcher {
   void enableInlineStoreView() {}
 
  private:
+  AppRater::Texts texts() const;
   void hear(AppRater::Event event);
   void log(const std::string& message) const { log_.write("[RateBox] " + message); }
 
   AppRater& rater_;
   Log& log_;
+  RateBoxOptions options_;
   Store* storage_ = nullptr;  // null without a rater
   Scope scope_;
 };

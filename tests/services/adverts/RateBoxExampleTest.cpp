@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/TextField.h"
+#include "localisation/TranslateClass.h"
 #include "platform/standins/HouseRater.h"
 #include "services/adverts/AdvertRun.h"
 #include "services/adverts/RateBoxExample.h"
@@ -66,6 +68,51 @@ TEST_F(RateBoxTest, RatingOpensTheStoreIfThereIsOneAndCountsForThatVersionOnly) 
   EXPECT_FALSE(box->didRateCurrentVersion());
   answer("rate");
   EXPECT_THAT(outside.network.links, testing::ElementsAre("https://store.invalid/tovila"));
+}
+
+TEST_F(RateBoxTest, SpeaksTheGamesLanguageAsItIsAtEachShowingAndEnglishWhereItHasNoText) {
+  struct : LocalizationDictionary {
+    using LocalizationDictionary::LocalizationDictionary;
+    using LocalizationDictionary::parseAndFillDic;
+  } dictionary{outside.log};
+  RateBoxExample prompt(stage, outside.platform, rater, {.dictionary = &dictionary});
+  const auto shown = [&] {
+    prompt.showRatingDialog();
+    std::vector<std::string> texts;
+    for (const char* field : {"title", "message", "rate/txt", "later/txt", "never/txt"})
+      texts.push_back(stage.child("ratingDialog").text(field).value());
+    click("ratingDialog/later");
+    return texts;
+  };
+
+  dictionary.parseAndFillDic(
+      "IDS_TR_RATE_US=Vurder oss\r\nIDS_TR_RATE_NOW=Vurder nå\r\nIDS_TR_NOT_NOW=Ikke nå\r\n");
+  EXPECT_THAT(shown(),
+              testing::ElementsAre("VURDER OSS", "Rate and/or Comment this game if you like it!",
+                                   "Vurder nå", "Ikke nå", "Don't ask again"));
+  dictionary.parseAndFillDic(
+      "IDS_TR_RATE_US=Bewerte uns\r\nIDS_TR_RATE_AND_COMMENT=Bewerten und kommentieren\r\n"
+      "IDS_TR_DO_NOT_ASK_AGAIN=Nicht mehr fragen\r\n");
+  EXPECT_THAT(shown(), testing::ElementsAre("BEWERTE UNS", "Bewerten und kommentieren", "Rate Now",
+                                            "Not Now", "Nicht mehr fragen"));
+}
+
+TEST_F(RateBoxTest, TheDialogKeepsTheTextsOfEveryLanguageWithinTheirFields) {
+  TranslateClass loc(outside.platform, library, stage);
+  RateBoxExample prompt(stage, outside.platform, rater, {.dictionary = &loc});
+  for (const LocLanguage& language : loc.languages()) {
+    loc.pick(language);
+    prompt.showRatingDialog();
+    for (const char* name : {"title", "message", "rate/txt", "later/txt", "never/txt"}) {
+      const TextField& field = stage.child("ratingDialog").text(name);
+      SCOPED_TRACE(language.iconLabel + ": " + field.value());
+      const Rect room = field.box().grown(1);
+      EXPECT_NEAR(room.united(field.inkBounds()).width, room.width, 0.01);
+      EXPECT_NEAR(room.united(field.inkBounds()).height, room.height, 0.01);
+      EXPECT_GE(field.style().size, 16);
+    }
+    click("ratingDialog/later");
+  }
 }
 
 TEST_F(RateBoxTest, AnInAppReviewTakesThePlaceOfTheDialog) {
