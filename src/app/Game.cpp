@@ -1,20 +1,13 @@
 #include "app/Game.h"
 
-#include "pages/cooking/CookingPage.h"
-#include "pages/decoration/DecorationScreens.h"
-#include "pages/shopping/ShoppingScreens.h"
-#include "restaurant/RestaurantScreens.h"
+#include "app/RecipeTable.h"
 #include "shell/ShellScreens.h"
 
 namespace tovila {
 
 ScreenTable allScreens() {
-  ScreenTable screens;
-  screens.merge(shellScreens());
-  screens.merge(shoppingScreens());
-  screens.merge(decorationScreens());
-  screens.merge(cookingScreens());
-  screens.merge(restaurantScreens());
+  ScreenTable screens = shellScreens(recipeRoutes());
+  for (const RecipeRow& row : recipeTable()) screens.merge(recipeScreens(row));
   return screens;
 }
 

@@ -7,8 +7,9 @@
 
 namespace tovila {
 
-RestaurantGame::RestaurantGame(GameRoot& root, const RestaurantRecipe& recipe)
-    : Screen(root, recipe.clip), recipe_(recipe), zoom_(scope, view(), recipe.zoom) {
+RestaurantGame::RestaurantGame(GameRoot& root, const RestaurantRecipe& recipe,
+                               const RecipeRoute& route)
+    : Screen(root, recipe.clip), recipe_(recipe), route_(route), zoom_(scope, view(), recipe.zoom) {
   view().name = "bgclip";
 }
 
@@ -42,8 +43,8 @@ void RestaurantGame::leaveStage() {
   zoom_.out();
   root.playWipe();
 
-  if (!row.advertBreak.empty() || !row.byWayOf.empty()) root.progress.mainlevelvar = next;
-  if (!row.advertBreak.empty()) return root.gotoAndStop(row.advertBreak);
+  if (row.advertBreak || !row.byWayOf.empty()) root.progress.mainlevelvar = next;
+  if (row.advertBreak) return root.gotoAndStop(route_.advertBreak);
   if (!row.byWayOf.empty()) view().gotoAndStop(row.byWayOf);
   startStage(next);
 }

@@ -5,13 +5,14 @@
 
 #include "restaurant/RestaurantStage.h"
 #include "restaurant/Zoom.h"
+#include "shell/RecipeRoute.h"
 #include "shell/Screen.h"
 
 namespace tovila {
 
 class RestaurantGame : public Screen {
  public:
-  RestaurantGame(GameRoot& root, const RestaurantRecipe& recipe);
+  RestaurantGame(GameRoot& root, const RestaurantRecipe& recipe, const RecipeRoute& route);
 
   void enter() override;
   void call(const std::string& step) override { stage_->call(step); }
@@ -23,6 +24,7 @@ class RestaurantGame : public Screen {
   void menufun();  // the menu button is pressed
 
   const RestaurantRecipe& recipe_;
+  const RecipeRoute& route_;
   Zoom zoom_;
   std::shared_ptr<RestaurantStage> stage_;
 };

@@ -116,8 +116,8 @@ struct StageRow {
   Point target{};          // of the hint while an item is carried, from the bowl
   std::vector<StepRow> steps;
   Millis endDelay = 1500ms;
-  // The next stage may be reached by way of a screen of the shell, or of another label.
-  std::string advertBreak;
+  // The next stage may be reached by way of the recipe's advert break, or of another label.
+  bool advertBreak = false;
   std::string byWayOf;
 };
 

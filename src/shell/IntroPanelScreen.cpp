@@ -8,7 +8,7 @@ void IntroPanelScreen::enter() {
   root.playWipe();
   view().child("Modd").x = -800;
   view().child("drr1").visible = false;
-  view().clip("drr1/recipe").gotoAndStop(recipe());
+  view().clip("drr1/recipe").gotoAndStop(recipe().number);
   scope.after(300ms, [this] { funT1(); });
   onPointer(event::kDown, [this](Event& press) { downfun66(press.target->name); });
   arm("drr1/nextBtnMc");
@@ -16,7 +16,15 @@ void IntroPanelScreen::enter() {
   armMoreGames("moregames2");
 }
 
-int IntroPanelScreen::recipe() const { return root.progress.checkNum[1] == 1 ? 1 : 2; }
+const RecipeRoute& IntroPanelScreen::recipe() const {
+  const RecipeRoute* last = nullptr;
+  for (const RecipeRoute& recipe : recipes_) {
+    if (!recipe.introPanel) continue;
+    if (root.progress.checkNum[recipe.number] == 1) return recipe;
+    last = &recipe;
+  }
+  return *last;
+}
 
 void IntroPanelScreen::funT1() {
   sound(Effect::panel2sound);
@@ -33,12 +41,13 @@ void IntroPanelScreen::funT2() {
 void IntroPanelScreen::downfun66(const std::string& pressed) {
   auto& checkNum = root.progress.checkNum;
   if (pressed == "nextBtnMc") {
-    const int chosen = recipe();
+    const RecipeRoute& chosen = recipe();
     sound(Effect::clicksound);
-    checkNum[chosen] = 2;
-    root.gotoAndStop(chosen == 1 ? "page6" : "page5");
+    checkNum[chosen.number] = 2;
+    root.gotoAndStop(chosen.shop);
   } else if (pressed == "menuBut6") {
-    checkNum[1] = checkNum[2] = 0;
+    for (const RecipeRoute& recipe : recipes_)
+      if (recipe.introPanel) checkNum[recipe.number] = 0;
     menuExit();
   }
 }

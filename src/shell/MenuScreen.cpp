@@ -9,29 +9,13 @@ constexpr int kLockedFrame = 2;
 constexpr int kDoneFrame = 3;
 constexpr int kIconsInRow = 4;
 
-struct RecipeStart {
-  const char* firstScreen;
-  void (SoundBank::*startMusic)() = nullptr;
-};
-
-constexpr std::array<RecipeStart, 8> kRecipes = {{
-    {"menupage1"},
-    {"menupage1"},
-    {"page9"},
-    {"page10"},
-    {"page19"},
-    {"page20"},
-    {"page21", &SoundBank::bg1soundChannel},
-    {"page22", &SoundBank::bg2soundChannel},
-}};
-
 }  // namespace
 
 void MenuScreen::enter() {
   askForRating();
   root.playWipe();
   root.progress.mainlevelvar = "bg1";
-  for (int recipe = 1; recipe <= std::ssize(kRecipes); ++recipe) offer(recipe);
+  for (const RecipeRoute& recipe : recipes_) offer(recipe);
   view().child("arrowClip2").visible = false;
   sound(Effect::iconsound);
   armMoreGames("moregames3");
@@ -45,30 +29,29 @@ void MenuScreen::askForRating() {
   rateBox.incrementEventCounter();
 }
 
-void MenuScreen::offer(int recipe) {
-  Clip& icon = view().clip("iconMc" + std::to_string(recipe));
-  if (root.locks.locked(recipe))
+void MenuScreen::offer(const RecipeRoute& recipe) {
+  Clip& icon = view().clip(recipe.icon);
+  if (root.locks.locked(recipe.number))
     icon.gotoAndStop(kLockedFrame);
-  else if (root.progress.selectNo[recipe])
+  else if (root.progress.selectNo[recipe.number])
     icon.gotoAndStop(kDoneFrame);
-  transitions().flyIn(icon, recipe <= kIconsInRow ? Compass::Top : Compass::Bottom, 1s);
-  scope.listen(arm(icon), event::kDown, [this, recipe](Event&) { downfun10(recipe); });
+  transitions().flyIn(icon, recipe.number <= kIconsInRow ? Compass::Top : Compass::Bottom, 1s);
+  scope.listen(arm(icon), event::kDown, [this, &recipe](Event&) { downfun10(recipe); });
 }
 
-void MenuScreen::downfun10(int recipe) {
-  if (!root.locks.locked(recipe)) return start(recipe);
-  advert_.rewardedVideo([this, recipe] {
-    root.locks.unlock(recipe);
+void MenuScreen::downfun10(const RecipeRoute& recipe) {
+  if (!root.locks.locked(recipe.number)) return start(recipe);
+  advert_.rewardedVideo([this, &recipe] {
+    root.locks.unlock(recipe.number);
     start(recipe);
   });
 }
 
-void MenuScreen::start(int recipe) {
-  const RecipeStart& chosen = kRecipes.at(recipe - 1);
+void MenuScreen::start(const RecipeRoute& recipe) {
   sound(Effect::rollsound1);
-  root.progress.checkNum[recipe] = 1;
-  if (chosen.startMusic) (root.sounds.*chosen.startMusic)();
-  root.gotoAndStop(chosen.firstScreen);
+  root.progress.checkNum[recipe.number] = 1;
+  if (recipe.music) (root.sounds.*recipe.music)();
+  root.gotoAndStop(recipe.first());
 }
 
 }  // namespace tovila

@@ -2,23 +2,26 @@
 #pragma once
 
 #include "shell/AdvertWait.h"
+#include "shell/RecipeRoute.h"
 #include "shell/Screen.h"
 
 namespace tovila {
 
 class MenuScreen : public Screen {
  public:
-  explicit MenuScreen(GameRoot& root) : Screen(root, "shell/menu:screen"), advert_(root) {}
+  MenuScreen(GameRoot& root, const RecipeRoutes& recipes)
+      : Screen(root, "shell/menu:screen"), recipes_(recipes), advert_(root) {}
 
   void enter() override;
 
  private:
   void askForRating();
-  void offer(int recipe);
+  void offer(const RecipeRoute& recipe);
   // A press on the recipe's icon.
-  void downfun10(int recipe);
-  void start(int recipe);
+  void downfun10(const RecipeRoute& recipe);
+  void start(const RecipeRoute& recipe);
 
+  const RecipeRoutes& recipes_;
   AdvertWait advert_;
 };
 

@@ -9,11 +9,9 @@ namespace tovila {
 // Goes on when its advert has been closed, or has failed.
 class AdvertBreakPage : public Screen {
  public:
-  AdvertBreakPage(GameRoot& root, std::string next, const std::string& art = "screen");
+  AdvertBreakPage(GameRoot& root, std::string next);
 
   void enter() override;
-  // A clip may name the next screen to go there by itself.
-  void call(const std::string& step) override;
 
  private:
   void drawPose();

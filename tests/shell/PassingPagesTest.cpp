@@ -5,11 +5,10 @@ namespace {
 
 TEST(PassingPages, WithoutAdvertsEachLeadsStraightOn) {
   constexpr std::pair<const char*, const char*> kWays[] = {
-      {"dummyPage", "page4"},    {"dummyPage1", "page2"},   {"dummyPage2", "page7"},
-      {"dummyPage4", "page15"},  {"dummyPage3", "page8"},   {"dummyPage5", "page8"},
-      {"dummyPage6", "page15"},  {"dummyPage7", "page13"},  {"dummyPage8", "page21"},
-      {"dummyPage9", "page22"},  {"replaypage1", "page1"},  {"replaypage2", "page3"},
-      {"replaypage3", "page11"}, {"replaypage4", "page12"},
+      {"dummyPage", "page4"},   {"dummyPage1", "page2"},   {"dummyPage2", "page7"},
+      {"dummyPage3", "page8"},  {"dummyPage6", "page15"},  {"dummyPage7", "page13"},
+      {"dummyPage8", "page21"}, {"dummyPage9", "page22"},  {"replaypage1", "page1"},
+      {"replaypage2", "page3"}, {"replaypage3", "page11"}, {"replaypage4", "page12"},
   };
   ShellRun run;
   for (const auto& [page, next] : kWays) {

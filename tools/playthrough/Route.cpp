@@ -1,5 +1,6 @@
 #include "playthrough/Route.h"
 
+#include "app/RecipeTable.h"
 #include "playthrough/screens/Cooking.h"
 #include "playthrough/screens/DecorationPlayers.h"
 #include "playthrough/screens/Restaurants.h"
@@ -11,17 +12,28 @@ namespace {
 
 constexpr int kMostScreens = 200;
 
-// Where each recipe ends.
-constexpr const char* kLastScreens[] = {"finalPage1", "finalPage", "finalPage2", "finalPage3",
-                                        "page16",     "page14",    "page21",     "page22"};
-
 ScreenPlayers allPlayers() {
   ScreenPlayers players = shellPlayers();
-  players.merge(shopPlayers());
-  players.merge(decorationPlayers());
-  players.merge(cookingPlayers());
-  players.merge(restaurantPlayers());
+  for (const RecipeRow& row : recipeTable()) {
+    const RecipeRoute& route = row.route;
+    if (row.restaurant) {
+      players[route.restaurant] = playRestaurant;
+      continue;
+    }
+    const PageTables& pages = *row.pages;
+    players[route.shop] = playShop;
+    players[route.cooking] = [&pages](Player& player) { Cook(player, pages.cooking).play(); };
+    players[route.decoration] = [&](Player& player) {
+      playDecoration(player, pages.decoration, route);
+    };
+    players[route.result] = [&](Player& player) { playResult(player, pages.result, route); };
+  }
   return players;
+}
+
+// Where the recipe ends.
+const std::string& lastScreen(const RecipeRoute& route) {
+  return route.restaurant.empty() ? route.result : route.restaurant;
 }
 
 }  // namespace
@@ -46,7 +58,7 @@ void playRecipe(Player& player) {
     if (player.root().currentLabel() != "menupage") continue;
     if (const auto loops = player.outside().audio.loops(); !loops.empty())
       player.fail('"' + loops[0] + "\" is still looping after \"" + label + '"');
-    if (played && label == kLastScreens[player.options().recipe - 1]) return;
+    if (played && label == lastScreen(recipeTable().at(player.options().recipe - 1).route)) return;
   }
   player.fail("the recipe goes round in circles");
 }

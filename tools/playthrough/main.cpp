@@ -1,6 +1,7 @@
 // Plays a recipe of the real game from start-up and back to the menu, as a player would.
 #include <iostream>
 
+#include "app/RecipeTable.h"
 #include "platform/Memory.h"
 #include "playthrough/Route.h"
 
@@ -16,6 +17,7 @@ constexpr const char* kUsage = R"(usage: tovila-playthrough --recipe N [options]
   --size WxH        the size of the shots and of the frames drawn (1280x720)
   --set KEY=VALUE   change a setting
   --screen LABEL    while working on one screen: start there and play only that
+or: tovila-playthrough --count, which prints how many recipes there are
 )";
 
 struct Request {
@@ -52,7 +54,8 @@ Request parse(const std::vector<std::string>& arguments) {
     else
       throw std::invalid_argument(name);
   }
-  if (options.recipe < 1 || options.recipe > 8) throw std::invalid_argument("--recipe");
+  if (options.recipe < 1 || options.recipe > std::ssize(recipeTable()))
+    throw std::invalid_argument("--recipe");
   return request;
 }
 
@@ -71,6 +74,10 @@ void playOnly(Player& player, const std::string& screen) {
 
 int main(int argc, char** argv) {
   limitHeapGrowth();
+  if (argc == 2 && argv[1] == std::string_view("--count")) {
+    std::cout << recipeTable().size() << '\n';
+    return 0;
+  }
   Request request;
   try {
     request = parse({argv + 1, argv + argc});

@@ -1,11 +1,9 @@
 #include "pages/cooking/CookingPage.h"
 
-#include "pages/cooking/recipes/Recipes.h"
-
 namespace tovila {
 
-CookingPage::CookingPage(GameRoot& root, cooking::Recipe recipe)
-    : Screen(root, recipe.clip), recipe_(std::move(recipe)) {}
+CookingPage::CookingPage(GameRoot& root, cooking::Recipe recipe, const RecipeRoute& route)
+    : Screen(root, recipe.clip), recipe_(std::move(recipe)), route_(route) {}
 
 void CookingPage::enter() {
   const cooking::Parts& parts = recipe_.parts;
@@ -26,21 +24,14 @@ void CookingPage::press(Node& target) {
   const cooking::Parts& parts = recipe_.parts;
   chain_.press(target);
   if (target.name.empty()) return;
-  if (target.name == parts.replay) leaveFor(recipe_.replayLabel);
-  if (target.name == parts.next) leaveFor(recipe_.nextLabel);
+  if (target.name == parts.replay) leaveFor(route_.replay);
+  if (target.name == parts.next) leaveFor(route_.advertBreak);
   if (target.name == parts.menu) menuExit();
 }
 
 void CookingPage::leaveFor(const std::string& label) {
   sound(Effect::clicksound);
   root.gotoAndStop(label);
-}
-
-ScreenTable cookingScreens() {
-  ScreenTable screens;
-  for (const cooking::Recipe& recipe : cooking::allRecipes())
-    screens[recipe.label] = screenOf<CookingPage>(recipe);
-  return screens;
 }
 
 }  // namespace tovila

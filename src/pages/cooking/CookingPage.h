@@ -3,13 +3,14 @@
 #pragma once
 
 #include "pages/cooking/StepChain.h"
+#include "shell/RecipeRoute.h"
 #include "shell/Screen.h"
 
 namespace tovila {
 
 class CookingPage : public Screen {
  public:
-  CookingPage(GameRoot& root, cooking::Recipe recipe);
+  CookingPage(GameRoot& root, cooking::Recipe recipe, const RecipeRoute& route);
 
   void enter() override;
   void call(const std::string& step) override { chain_.run(step); }
@@ -19,10 +20,9 @@ class CookingPage : public Screen {
   void leaveFor(const std::string& label);
 
   cooking::Recipe recipe_;
+  const RecipeRoute& route_;
   cooking::Kitchen kitchen_{root, scope, view(), recipe_.parts};
   cooking::StepChain chain_{kitchen_, recipe_};
 };
-
-ScreenTable cookingScreens();
 
 }  // namespace tovila

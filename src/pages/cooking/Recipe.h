@@ -15,12 +15,9 @@ struct Parts {
 };
 
 struct Recipe {
-  std::string label;
   std::string clip;
   std::string carried;  // the clip with a frame for each thing that goes on the pointer
   Parts parts;
-  std::string nextLabel;
-  std::string replayLabel;
 
   int praiseEvery = 5;  // drops, strokes and traces
   bool cookCheers = true;

@@ -7,9 +7,11 @@
 
 namespace tovila {
 
-DecorationPage::DecorationPage(GameRoot& root, const DecorationTable* table)
+DecorationPage::DecorationPage(GameRoot& root, const DecorationTable* table,
+                               const RecipeRoute& recipe)
     : Screen(root, table->dessert + "/decoration:screen"),
       table_(*table),
+      recipe_(recipe),
       dish_(view().clip(table->dish)) {}
 
 void DecorationPage::enter() {
@@ -165,7 +167,7 @@ void DecorationPage::show() {
   for (const DecorationSide& side : table_.sides)
     for (const Category& category : side.categories)
       root.progress.layerFrames[category.layer] = layerOf(category).currentFrame();
-  root.gotoAndStop(table_.result);
+  root.gotoAndStop(recipe_.result);
 }
 
 }  // namespace tovila

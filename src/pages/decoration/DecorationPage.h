@@ -7,13 +7,14 @@
 #include <optional>
 
 #include "pages/decoration/DecorationTable.h"
+#include "shell/RecipeRoute.h"
 #include "shell/Screen.h"
 
 namespace tovila {
 
 class DecorationPage : public Screen {
  public:
-  DecorationPage(GameRoot& root, const DecorationTable* table);
+  DecorationPage(GameRoot& root, const DecorationTable* table, const RecipeRoute& recipe);
 
   void enter() override;
 
@@ -46,6 +47,7 @@ class DecorationPage : public Screen {
   Clip& layerOf(const Category& category) const { return dish_.clip(category.layer); }
 
   const DecorationTable& table_;
+  const RecipeRoute& recipe_;
   Clip& dish_;
   Clip& lesson_ = view().clip("lesson");
   std::deque<Side> sides_;

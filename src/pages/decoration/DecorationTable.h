@@ -48,9 +48,7 @@ struct DecorationSide {
 };
 
 struct DecorationTable {
-  std::string label;
   std::string dessert;  // the folder of "decoration:screen" and "dessert:options"
-  std::string result;   // the label that the show button leads to
   std::string guide;
   double guideEntryX = 0;
   double guideX = 0;
@@ -62,8 +60,5 @@ struct DecorationTable {
   bool itemsGrow = false;  // under the pointer; otherwise they only click
   std::vector<DecorationSide> sides;
 };
-
-// One for each of the six chain recipes.
-const std::vector<DecorationTable>& decorationTables();
 
 }  // namespace tovila

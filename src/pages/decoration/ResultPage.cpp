@@ -13,8 +13,8 @@ constexpr int kJpegQuality = 100;
 
 }  // namespace
 
-ResultPage::ResultPage(GameRoot& root, const ResultTable* table)
-    : Screen(root, table->dessert + "/decoration:result"), table_(*table) {}
+ResultPage::ResultPage(GameRoot& root, const ResultTable* table, const RecipeRoute& recipe)
+    : Screen(root, table->dessert + "/decoration:result"), table_(*table), recipe_(recipe) {}
 
 void ResultPage::enter() {
   root.playWipe();
@@ -23,7 +23,7 @@ void ResultPage::enter() {
 
   transitions().zoomIn(view().child(table_.caption), 500ms);
   onClick(bringIn({table_.menu}, 500ms), [this] {
-    root.progress.selectNo[table_.recipe] = true;
+    root.progress.selectNo[recipe_.number] = true;
     root.gotoAndStop("menupage");
   });
   onClick(bringIn(table_.replay), [this] { root.gotoAndStop("startpage"); });

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "pages/decoration/ResultTable.h"
+#include "shell/RecipeRoute.h"
 #include "shell/Screen.h"
 
 namespace tovila {
 
 class ResultPage : public Screen {
  public:
-  ResultPage(GameRoot& root, const ResultTable* table);
+  ResultPage(GameRoot& root, const ResultTable* table, const RecipeRoute& recipe);
 
   void enter() override;
 
@@ -22,6 +23,7 @@ class ResultPage : public Screen {
   void handOver(const Action& startDialog);
 
   const ResultTable& table_;
+  const RecipeRoute& recipe_;
 };
 
 }  // namespace tovila

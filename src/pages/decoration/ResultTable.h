@@ -14,8 +14,6 @@ struct ResultButton {
 };
 
 struct ResultTable {
-  std::string label;
-  int recipe = 0;
   std::string dessert;  // the folder of "decoration:result"
   std::string dish;
   std::string caption;
@@ -27,8 +25,5 @@ struct ResultTable {
   ResultButton print{};
   ResultButton save{};
 };
-
-// One for each of the six chain recipes.
-const std::vector<ResultTable>& resultTables();
 
 }  // namespace tovila

@@ -16,8 +16,8 @@ constexpr std::array kPraises = {3, 5, 6, 7};
 
 }  // namespace
 
-ListShopping::ListShopping(GameRoot& root, const ListShop& table)
-    : ShoppingPage(root, table.shop, kParkX),
+ListShopping::ListShopping(GameRoot& root, const ListShop& table, const RecipeRoute& recipe)
+    : ShoppingPage(root, table.shop, recipe, kParkX),
       list_(view().clip(table.list)),
       listButton_(view().child(table.listButton)),
       cupboard_(view().clip(table.cupboard)),

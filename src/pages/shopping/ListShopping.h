@@ -15,7 +15,7 @@ struct ListShop {
 
 class ListShopping : public ShoppingPage {
  public:
-  ListShopping(GameRoot& root, const ListShop& table);
+  ListShopping(GameRoot& root, const ListShop& table, const RecipeRoute& recipe);
 
  private:
   void open() override;

@@ -19,13 +19,14 @@ int numberIn(const Values& values, const Value& value) {
 
 }  // namespace
 
-ShoppingPage::ShoppingPage(GameRoot& root, ShopTable table, double parkX)
+ShoppingPage::ShoppingPage(GameRoot& root, ShopTable table, const RecipeRoute& recipe, double parkX)
     : Screen(root, table.clip),
       shop(std::move(table)),
       guide(view().clip(shop.guide)),
       bubble(view().clip(shop.bubble)),
       finalBubble(view().clip(shop.finalBubble)),
       container(view().clip(shop.container)),
+      recipe_(recipe),
       parkX_(parkX) {
   for (const GoodsGroup& group : shop.shelves)
     for (int member = 1; member <= group.count; ++member)
@@ -88,7 +89,7 @@ void ShoppingPage::refuse() { container.clip("wrongAnim").gotoAndPlay(2); }
 void ShoppingPage::count() {
   if (++purchaseCounter_ < std::ssize(shop.wanted)) return check(purchaseCounter_);
   finish();
-  scope.after(kFarewell, [this] { root.gotoAndStop(shop.kitchen); });
+  scope.after(kFarewell, [this] { root.gotoAndStop(recipe_.cooking); });
 }
 
 void ShoppingPage::armGoods() {

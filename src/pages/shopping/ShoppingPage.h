@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "shell/RecipeRoute.h"
 #include "shell/Screen.h"
 
 namespace tovila {
@@ -29,7 +30,6 @@ struct ShopTable {
   // The basket or trolley, and the prefix of its pictures of the wanted goods.
   std::string container, pictures;
   std::string menuButton, moreGames;
-  std::string kitchen;  // the label of the next screen
 };
 
 class ShoppingPage : public Screen {
@@ -43,7 +43,7 @@ class ShoppingPage : public Screen {
   static constexpr double kLeftOfStage = -800;
   static constexpr Millis kPraiseTime = 2500ms;
 
-  ShoppingPage(GameRoot& root, ShopTable shop, double parkX);
+  ShoppingPage(GameRoot& root, ShopTable shop, const RecipeRoute& recipe, double parkX);
 
   // Puts aside what comes in later, and schedules the intro.
   virtual void open() = 0;
@@ -77,6 +77,7 @@ class ShoppingPage : public Screen {
   void release();
   void count();
 
+  const RecipeRoute& recipe_;
   const double parkX_;
   std::vector<Clip*> goods_;
   int purchaseCounter_ = 0;

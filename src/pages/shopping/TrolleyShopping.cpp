@@ -14,8 +14,9 @@ constexpr int kDaydream = 7, kPraise = 8, kOpeningThought = 9;
 
 }  // namespace
 
-TrolleyShopping::TrolleyShopping(GameRoot& root, const TrolleyShop& table)
-    : ShoppingPage(root, table.shop, kParkX),
+TrolleyShopping::TrolleyShopping(GameRoot& root, const TrolleyShop& table,
+                                 const RecipeRoute& recipe)
+    : ShoppingPage(root, table.shop, recipe, kParkX),
       table_(table),
       checklist_(view().clip(table.checklist)) {}
 

@@ -16,7 +16,7 @@ struct TrolleyShop {
 
 class TrolleyShopping : public ShoppingPage {
  public:
-  TrolleyShopping(GameRoot& root, const TrolleyShop& table);
+  TrolleyShopping(GameRoot& root, const TrolleyShop& table, const RecipeRoute& recipe);
 
  private:
   void open() override;

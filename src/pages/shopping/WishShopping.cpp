@@ -15,8 +15,8 @@ bool isCrate(const Node& good) { return good.name.starts_with(WishShopping::kCra
 
 }  // namespace
 
-WishShopping::WishShopping(GameRoot& root, const ShopTable& table)
-    : ShoppingPage(root, table, kParkX) {}
+WishShopping::WishShopping(GameRoot& root, const ShopTable& table, const RecipeRoute& recipe)
+    : ShoppingPage(root, table, recipe, kParkX) {}
 
 void WishShopping::open() {
   scope.after(700ms, [this] {
@@ -77,6 +77,15 @@ void WishShopping::say(int frame) {
 void WishShopping::popUp(Node& node) {
   transitions().zoomIn(node, 500ms);
   transitions().photoIn(node, 1200ms);
+}
+
+std::vector<GoodsGroup> marketStall(const char* m, const char* c, const char* e, const char* g,
+                                    const char* h, const char* j) {
+  // clang-format off
+  return {{WishShopping::kCrates, 15},
+          {m}, {"Jn"}, {"Ja"}, {"Jb"}, {c}, {"Jd"}, {e}, {"fullItem/Jf"}, {g}, {h}, {"Ji"}, {j},
+          {"Jt"}, {"Js"}, {"Jr"}, {"Jq"}, {"Jl", 4}, {"Jo", 4}, {"Jp", 4}, {"Jk"}};
+  // clang-format on
 }
 
 }  // namespace tovila

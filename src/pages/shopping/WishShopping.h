@@ -10,7 +10,7 @@ class WishShopping : public ShoppingPage {
   // The goods whose names start so are crates, which are never used up.
   static constexpr const char* kCrates = "itemW";
 
-  WishShopping(GameRoot& root, const ShopTable& table);
+  WishShopping(GameRoot& root, const ShopTable& table, const RecipeRoute& recipe);
 
  private:
   void open() override;
@@ -25,5 +25,10 @@ class WishShopping : public ShoppingPage {
   void say(int frame);
   void popUp(Node& node);
 };
+
+// The shelves of the market stall, at which two recipes shop; six of its groups go by other names
+// in each.
+std::vector<GoodsGroup> marketStall(const char* m, const char* c, const char* e, const char* g,
+                                    const char* h, const char* j);
 
 }  // namespace tovila

@@ -43,7 +43,7 @@ const RestaurantRecipe& cakePops() {
     {.label = "bg7", .code = "bg1", .offerHeight = 130, .target = {150, -50}, .steps = {
        SlideIn{"bowl", {436, 460}}, SlideIn{"item1", {1018, 572}},
        DropIn{{1}}},
-     .advertBreak = "dummyPage8"},
+     .advertBreak = true},
     {.label = "bg8", .code = "bg2", .offerHeight = 150, .steps = {Appliance{}}},
 
     // The pops are dipped one by one, and chilled.

@@ -48,7 +48,7 @@ const RestaurantRecipe& lemonPie() {
        DropIn{{7}},
        DropIn{.item = {8}, .until = "mixpressbg3"},
        HoldMix{.endFrame = 410}},
-     .endDelay = 1s, .advertBreak = "dummyPage9"},
+     .endDelay = 1s, .advertBreak = true},
 
     // Three eggs are cracked, and their yolks spooned out.
     {.label = "bg7", .code = "bg4", .offerHeight = 100, .target = {0, -100}, .steps = {

@@ -7,7 +7,7 @@ using testing::ElementsAre;
 
 class BrownieTest : public CookingRun {
  protected:
-  BrownieTest() : CookingRun(brownie()) {}
+  BrownieTest() : CookingRun(4) {}
 
   // There are two eggs, and each mixer is switched on and off.
   Names playingOrder() const {

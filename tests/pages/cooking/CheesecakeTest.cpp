@@ -7,7 +7,7 @@ using testing::ElementsAre;
 
 class CheesecakeTest : public CookingRun {
  protected:
-  CheesecakeTest() : CookingRun(cheesecake()) {}
+  CheesecakeTest() : CookingRun(3) {}
 };
 
 TEST_F(CheesecakeTest, EveryStepRunsOnceAndOnlyTheBlenderWaitsToBeSwitchedOff) {

@@ -9,7 +9,7 @@ using testing::IsEmpty;
 
 class CookingPageTest : public CookingRun {
  protected:
-  CookingPageTest() : CookingRun(layerCake()) {}
+  CookingPageTest() : CookingRun(2) {}
 
   GameRoot& root = player.root();
 };
@@ -83,13 +83,14 @@ TEST_F(CookingPageTest, LeavingInMidWhiskEndsTheLoopAndTheChainEvenForTheNextVis
               testing::ElementsAre("funB57", "funRR1", "funRR1", "funB1"));
 }
 
-// The tables of these two screens name a zone by the hint frame before it.
+// The tables of the trifle and the ice-cream cake name a zone by the hint frame before it.
 TEST(CookingHints, EachFrameOfTheHintClipHoldsTheZoneOfTheFrameBefore) {
-  for (const auto& [recipe, zone] : {std::pair{trifle(), "hitZx"}, {iceCreamCake(), "hitWx"}}) {
-    SCOPED_TRACE(recipe.label);
+  for (const auto& [number, zone] : {std::pair{5, "hitZx"}, {6, "hitWx"}}) {
+    const RecipeRow& row = recipeTable().at(number - 1);
+    SCOPED_TRACE(row.route.cooking);
     Player player;
-    player.root().gotoAndStop(recipe.label);
-    Clip& hints = player.screen().clip(recipe.parts.hints);
+    player.root().gotoAndStop(row.route.cooking);
+    Clip& hints = player.screen().clip(row.pages->cooking.parts.hints);
     for (int frame = 2; frame <= hints.totalFrames(); ++frame) {
       hints.gotoAndStop(frame);
       EXPECT_TRUE(hints.findDeep(zone + std::to_string(frame - 1))) << "frame " << frame;
@@ -98,10 +99,12 @@ TEST(CookingHints, EachFrameOfTheHintClipHoldsTheZoneOfTheFrameBefore) {
 }
 
 TEST(CookingGestures, AHastyFingerCompletesEveryStrokeAndTraceAtTheFirstTry) {
-  for (const Recipe& recipe : allRecipes()) {
+  for (const RecipeRow& row : recipeTable()) {
+    if (!row.pages) continue;
     Player player;
-    player.root().gotoAndStop(recipe.label);
-    EXPECT_NO_THROW(Cook(player, recipe, Cook::Finger::Hasty).play()) << recipe.label;
+    player.root().gotoAndStop(row.route.cooking);
+    EXPECT_NO_THROW(Cook(player, row.pages->cooking, Cook::Finger::Hasty).play())
+        << row.route.cooking;
   }
 }
 

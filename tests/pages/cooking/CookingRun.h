@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "pages/cooking/recipes/Recipes.h"
+#include "app/RecipeTable.h"
 #include "playthrough/screens/Cooking.h"
 
 namespace tovila::cooking {
@@ -12,12 +12,13 @@ class CookingRun : public testing::Test {
  protected:
   using Names = std::vector<std::string>;
 
-  explicit CookingRun(Recipe cooked) : recipe(std::move(cooked)) {
+  // At the cooking screen of recipe `number`, counted as on the menu.
+  explicit CookingRun(int number) : recipe(recipeTable().at(number - 1).pages->cooking) {
     audio.onPlay = [this](const Sound& sound) {
       sounds.emplace_back(sound.name);
       if (sound.name == "bubble") praised.push_back(lastStep());
     };
-    player.root().gotoAndStop(recipe.label);
+    player.root().gotoAndStop(recipeTable().at(number - 1).route.cooking);
   }
 
   const std::string& lastStep() { return player.recorder().lastStep(); }

@@ -7,7 +7,7 @@ using testing::ElementsAre;
 
 class DoughnutsTest : public CookingRun {
  protected:
-  DoughnutsTest() : CookingRun(ringDoughnuts()) {}
+  DoughnutsTest() : CookingRun(1) {}
 };
 
 TEST_F(DoughnutsTest, EveryStepRunsOnceWithItsPraiseAndTheKneadingIsHeard) {

@@ -9,7 +9,7 @@ using testing::IsEmpty;
 
 class IceCreamCakeTest : public CookingRun {
  protected:
-  IceCreamCakeTest() : CookingRun(iceCreamCake()) {}
+  IceCreamCakeTest() : CookingRun(6) {}
 };
 
 // Rubs and taps earn no praise.

@@ -1,8 +1,8 @@
 // Small tables of their own, played on the layer cake's first scene.
 #include <gmock/gmock.h>
 
+#include "app/RecipeTable.h"
 #include "pages/cooking/CookingPage.h"
-#include "pages/cooking/recipes/Recipes.h"
 #include "playthrough/Player.h"
 
 namespace tovila::cooking {
@@ -14,7 +14,8 @@ class StepChainTest : public testing::Test {
  protected:
   // The row must be called "asks"; "after" is there to follow it.
   void start(CookingStep asks, bool traceForgetsPress = false) {
-    Recipe recipe = layerCake();
+    const RecipeRow& layerCake = recipeTable().at(1);
+    Recipe recipe = layerCake.pages->cooking;
     recipe.praiseEvery = 2;
     recipe.traceForgetsPress = traceForgetsPress;
     recipe.entry = {scene(2), show("itemMz1"), setX("itemMz2", 453), setX("itemMz3", -332)};
@@ -23,7 +24,7 @@ class StepChainTest : public testing::Test {
 
     root.gotoAndStop("menupage");
     root.screen().leave();
-    page = std::make_unique<CookingPage>(root, recipe);
+    page = std::make_unique<CookingPage>(root, recipe, layerCake.route);
     root.view().child("screen").addChild(page->view().shared_from_this());
     page->enter();
     player.wait(20ms);

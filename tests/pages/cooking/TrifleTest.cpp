@@ -7,7 +7,7 @@ using testing::ElementsAre;
 
 class TrifleTest : public CookingRun {
  protected:
-  TrifleTest() : CookingRun(trifle()) {}
+  TrifleTest() : CookingRun(5) {}
 };
 
 TEST_F(TrifleTest, TheStepsRunInOrderAndOnlyTheMixersWaitToBeSwitchedOff) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "pages/cooking/recipes/Recipes.h"
 #include "playthrough/screens/CookingSigns.h"
 
 namespace tovila {
@@ -149,13 +148,6 @@ void Cook::rub() {
   for (const double side : {-0.25, 0.25, -0.25, 0.25})
     if (rubInHand() == rub)
       player_.glideTo(box.centre() + Point{side * box.width, 0}, box.width / 12);
-}
-
-ScreenPlayers cookingPlayers() {
-  ScreenPlayers players;
-  for (const cooking::Recipe& recipe : cooking::allRecipes())
-    players[recipe.label] = [recipe](Player& player) { Cook(player, recipe).play(); };
-  return players;
 }
 
 }  // namespace tovila

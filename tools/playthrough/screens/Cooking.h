@@ -40,6 +40,4 @@ class Cook {
   int attempts_ = 0;
 };
 
-ScreenPlayers cookingPlayers();
-
 }  // namespace tovila

@@ -1,8 +1,5 @@
 #include "playthrough/screens/DecorationPlayers.h"
 
-#include "pages/decoration/DecorationTable.h"
-#include "pages/decoration/ResultTable.h"
-
 namespace tovila {
 namespace {
 
@@ -11,7 +8,8 @@ constexpr int kMostScrolls = 2;
 // Tries on all six toppings of every category, clears the layer, and then keeps one.
 class Decorator {
  public:
-  Decorator(Player& player, const DecorationTable& table) : player_(player), table_(table) {}
+  Decorator(Player& player, const DecorationTable& table, const RecipeRoute& route)
+      : player_(player), table_(table), route_(route) {}
 
   void play() {
     player_.waitFor(table_.show);
@@ -100,7 +98,7 @@ class Decorator {
       for (const Category& category : side.categories)
         frames[category.layer] = part(table_.dish).clip(category.layer).currentFrame();
     player_.tap(table_.show);
-    if (player_.root().currentLabel() != table_.result) player_.fail("the dessert was not shown");
+    if (player_.root().currentLabel() != route_.result) player_.fail("the dessert was not shown");
     for (const auto& [layer, frame] : frames) {
       const auto* shown = dynamic_cast<const Clip*>(player_.shown(layer));
       if (!shown || shown->currentFrame() != frame) player_.fail(layer + " is not as decorated");
@@ -109,9 +107,16 @@ class Decorator {
 
   Player& player_;
   const DecorationTable& table_;
+  const RecipeRoute& route_;
 };
 
-void playResult(Player& player, const ResultTable& table) {
+}  // namespace
+
+void playDecoration(Player& player, const DecorationTable& table, const RecipeRoute& route) {
+  Decorator(player, table, route).play();
+}
+
+void playResult(Player& player, const ResultTable& table, const RecipeRoute& route) {
   player.waitFor(table.replay.name);
   player.shot("result");
   if (!table.picture.empty()) {
@@ -120,18 +125,7 @@ void playResult(Player& player, const ResultTable& table) {
   }
   player.fumble();
   player.tap(table.menu);
-  if (!player.root().progress.selectNo[table.recipe]) player.fail("the recipe is not marked done");
-}
-
-}  // namespace
-
-ScreenPlayers decorationPlayers() {
-  ScreenPlayers players;
-  for (const auto& table : decorationTables())
-    players[table.label] = [&table](Player& player) { Decorator(player, table).play(); };
-  for (const auto& table : resultTables())
-    players[table.label] = [&table](Player& player) { playResult(player, table); };
-  return players;
+  if (!player.root().progress.selectNo[route.number]) player.fail("the recipe is not marked done");
 }
 
 }  // namespace tovila

@@ -152,6 +152,8 @@ void decorate(Player& player) {
   tapOnceArmed(player, "playagain");
 }
 
+}  // namespace
+
 void playRestaurant(Player& player) {
   const int visit = player.root().visit();
   for (int moves = 0; player.root().visit() == visit; ++moves) {
@@ -161,8 +163,6 @@ void playRestaurant(Player& player) {
     makeRestaurantMove(player);
   }
 }
-
-}  // namespace
 
 std::string restaurantStage(Player& player) {
   for (const auto& [label, frame] : player.screen().definition().labels)
@@ -188,10 +188,6 @@ void makeRestaurantMove(Player& player) {
   if (const auto spot = hintedSpot(player)) return followHint(player, *spot);
   if (Node* good = wantedGood(player)) return buy(player, *good);
   holdOrStir(player, *player.shown("bgclip/hint"));
-}
-
-ScreenPlayers restaurantPlayers() {
-  return {{"page21", playRestaurant}, {"page22", playRestaurant}};
 }
 
 }  // namespace tovila

@@ -6,7 +6,7 @@
 
 namespace tovila {
 
-ScreenPlayers restaurantPlayers();
+void playRestaurant(Player& player);
 
 // Waits for the next thing to do in a restaurant, and does it: one press, drop, hold or stir.
 void makeRestaurantMove(Player& player);

@@ -1,5 +1,7 @@
 #include "playthrough/screens/ShellPlayers.h"
 
+#include "app/RecipeTable.h"
+
 namespace tovila {
 namespace {
 
@@ -26,7 +28,9 @@ ScreenPlayers shellPlayers() {
   return {
       {"startpage", [](Player& player) { goOnBy(player, "playbut"); }},
       {"menupage",
-       [](Player& player) { goOnBy(player, "iconMc" + std::to_string(player.options().recipe)); }},
+       [](Player& player) {
+         goOnBy(player, recipeTable().at(player.options().recipe - 1).route.icon);
+       }},
       {"menupage1", [](Player& player) { goOnBy(player, "nextBtnMc"); }},
   };
 }

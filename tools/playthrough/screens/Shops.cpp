@@ -65,7 +65,9 @@ void blunder(Player& player, const std::string& wanted) {
 
 bool allBought(Player& player) { return player.shown("allBought") != nullptr; }
 
-void shop(Player& player) {
+}  // namespace
+
+void playShop(Player& player) {
   const auto askedOrDone = [&] { return allBought(player) || wishShown(player); };
   player.fumble();
   player.wait(2500ms);
@@ -97,15 +99,6 @@ void shop(Player& player) {
   player.waitForNextScreen();
   if (!player.root().dragMc.idle()) player.fail("a good has come along into the kitchen");
   if (keepsake) player.release();
-}
-
-}  // namespace
-
-ScreenPlayers shopPlayers() {
-  ScreenPlayers players;
-  for (const char* label : {"page5", "page6", "page9", "page10", "page19", "page20"})
-    players[label] = shop;
-  return players;
 }
 
 }  // namespace tovila

@@ -6,6 +6,6 @@
 
 namespace tovila {
 
-ScreenPlayers shopPlayers();
+void playShop(Player& player);
 
 }  // namespace tovila
