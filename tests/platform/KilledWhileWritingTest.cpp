@@ -86,7 +86,9 @@ TEST(KilledWhileWriting, NoUnlockLanguageOrCacheIsLostOrCorrupt) {
     EXPECT_TRUE(isWhole(uncounted(page.value_or("")).value_or("")));
     const auto games = next.cache.load();
     ASSERT_EQ(games.size(), 1U);
-    EXPECT_TRUE(isWhole(next.cache.icon(games[0])));
+    const auto icon = next.cache.icon(games[0]);
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(isWhole((*icon)().value_or("")));
   }
 }
 

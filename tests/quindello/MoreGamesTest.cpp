@@ -4,6 +4,7 @@
 #include "engine/draw/Encoding.h"
 #include "quindello/ClientRun.h"
 #include "quindello/moregames/MoreGamesApp.h"
+#include "quindello/utils/TextFiles.h"
 
 namespace tovila {
 namespace {
@@ -192,6 +193,39 @@ TEST_F(MoreGames, UnsafeAddressesAndPicturesAreRefused) {
   tapAt(rows()[0]->stageBounds().centre());
   EXPECT_THAT(outside.network.links, IsEmpty());
   EXPECT_THAT(events, ElementsAre("moreAppsClicked", "storeNotOpened"));
+}
+
+// Other programs can name thousands of games in the shared files, and a service can send them.
+TEST_F(MoreGames, TheListHoldsNoMoreGamesThanItCanShow) {
+  constexpr std::size_t kMost = quindello::GamesCache::kMostGames;
+  const auto games = [](int campaign, std::size_t count) {
+    quindello::MoreGamesSet set{.total = count};
+    for (int n = 0; n < static_cast<int>(count); ++n)
+      set.games.push_back({.campaign_id = campaign, .id_game = n, .icon_loaded = true});
+    return set;
+  };
+  const auto keys = [](const quindello::MoreGamesSet& set, std::size_t count) {
+    std::vector<std::string> found;
+    for (const auto& game : std::span(set.games).first(count)) found.push_back(game.key());
+    return quindello::joinList(found);
+  };
+  const quindello::MoreGamesSet cached = games(1, kMost + 20);
+  file(kCache + "list_key1.jsn") = counted(keys(cached, cached.total));
+  for (const auto& game : cached.games)
+    file(kCache + "1/" + std::to_string(game.id_game) + "/info.jsn") =
+        counted(quindello::toJson(game));
+
+  quindello::Client client{.platform = outside.platform, .stage = *stage, .library = library};
+  quindello::Pictures pictures(*stage);
+  quindello::MoreGamesApp list(client, pictures, "key1", {});
+  ASSERT_EQ(list.size(), kMost);
+  EXPECT_EQ(list.getGameInfo(0)->key(), "1_0");
+
+  const quindello::MoreGamesSet sent = games(2, 3200);
+  list.newGamesListFromServer(sent);
+  ASSERT_EQ(list.size(), kMost);
+  EXPECT_EQ(list.getGameInfo(0)->key(), "2_0") << "what is no longer sent makes room";
+  EXPECT_EQ(file(kCache + "list_key1.jsn"), counted(keys(sent, kMost)));
 }
 
 TEST_F(MoreGames, FlingsStopAtTheEndsWithoutGapsOrTaps) {

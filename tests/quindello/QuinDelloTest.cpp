@@ -112,11 +112,6 @@ TEST_F(QuinDelloTest, BadAnswersAreLoggedAndLeaveTheCacheAlone) {
   const auto withList = [](const std::string& list) {
     return R"({"success":true,"banners":{"total":0,"games":[]},"moreapps":)" + list + "}";
   };
-  std::string endless;
-  for (int n = 0; n < 3200; ++n)
-    endless += R"({"campaign_id":1000000000,"id_game":)" + std::to_string(1000000000 + n) + "},";
-  endless.pop_back();
-
   const std::pair<std::string, std::string> cases[] = {
       {"<html>", "QuinDello.getAuth: <html>"},
       {R"({"success":true,"banners":{"to)", "QuinDello.getAuth: {"},
@@ -128,7 +123,6 @@ TEST_F(QuinDelloTest, BadAnswersAreLoggedAndLeaveTheCacheAlone) {
       {withList(R"({"games":[]})"), "no usable \"moreapps\""},
       {withList(R"({"total":2,"games":"two"})"), "no usable \"moreapps\""},
       {withList(R"({"total":2,"games":[1,{"title":[]}]})"), "no usable \"moreapps\""},
-      {withList(R"({"total":3200,"games":[)" + endless + "]}"), "too long for"},
   };
   for (const auto& [answer, logged] : cases) {
     outside.log.lines.clear();

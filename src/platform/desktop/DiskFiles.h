@@ -18,11 +18,14 @@ class DiskFiles : public Files {
 
   std::optional<std::string> read(Folder folder, const std::string& path) override;
   bool exists(Folder folder, const std::string& path) override;
+  std::optional<Read> reading(Folder folder, const std::string& path) override;
   bool write(Folder folder, const std::string& path, std::string_view bytes) override;
   void remove(Folder folder, const std::string& path) override;
 
  private:
   std::filesystem::path placeOf(Folder folder, const std::string& path) const;
+  // Logs a file that is there but will not be read.
+  bool refused(const std::filesystem::path& file) const;
 
   Log& log_;
   std::filesystem::path root_;

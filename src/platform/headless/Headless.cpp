@@ -55,6 +55,12 @@ std::optional<std::string> MemoryFiles::read(Folder folder, const std::string& p
   return found == content.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<Files::Read> MemoryFiles::reading(Folder folder, const std::string& path) {
+  const auto found = content.find({folder, path});
+  if (found == content.end() || found->second.empty()) return std::nullopt;
+  return [bytes = found->second] { return bytes; };
+}
+
 bool MemoryFiles::write(Folder folder, const std::string& path, std::string_view bytes) {
   if (writable) content[{folder, path}] = bytes;
   if (afterWrite) afterWrite();

@@ -47,6 +47,7 @@ class MemoryFiles : public Files {
   bool exists(Folder folder, const std::string& path) override {
     return content.contains({folder, path});
   }
+  std::optional<Read> reading(Folder folder, const std::string& path) override;
   bool write(Folder folder, const std::string& path, std::string_view bytes) override;
   void remove(Folder folder, const std::string& path) override { content.erase({folder, path}); }
 };

@@ -42,6 +42,7 @@ std::vector<GameInfo> GamesCache::load() const {
     }
     if (!seen.insert(key).second) continue;
     if (auto game = info(key)) games.push_back(std::move(*game));
+    if (games.size() == kMostGames) break;
   }
   return games;
 }
@@ -55,8 +56,8 @@ std::optional<GameInfo> GamesCache::info(const std::string& key) const {
   return std::nullopt;
 }
 
-std::string GamesCache::icon(const GameInfo& game) const {
-  return client_.platform.files.read(folder_, fileOf(game.key(), kIconFile)).value_or("");
+std::optional<Files::Read> GamesCache::icon(const GameInfo& game) const {
+  return client_.platform.files.reading(folder_, fileOf(game.key(), kIconFile));
 }
 
 void GamesCache::saveList(const std::vector<std::string>& keys) const {

@@ -11,12 +11,16 @@ namespace tovila::quindello {
 class GamesCache {
  public:
   static constexpr const char* DIRECTORY = "quindellomoreApps";
+  // Far more than the publisher has games, and few enough icons to hold. Other programs can name
+  // thousands of entries in the shared files.
+  static constexpr std::size_t kMostGames = 100;
 
   GamesCache(const Client& client, const std::string& gameKey);
 
-  // The entries that the list file names and that have an info file.
+  // The first entries that the list file names and that have an info file.
   std::vector<GameInfo> load() const;
-  std::string icon(const GameInfo& game) const;
+  // None without an icon file.
+  std::optional<Files::Read> icon(const GameInfo& game) const;
 
   void saveList(const std::vector<std::string>& keys) const;
   void saveEntry(const GameInfo& game, std::string_view png) const;

@@ -1,7 +1,5 @@
 #include "quindello/moregames/MoreGamesApp.h"
 
-#include <set>
-
 namespace tovila::quindello {
 
 bool isNewVersion(std::string_view received, std::string_view stored) {
@@ -34,18 +32,37 @@ MoreGamesApp::Record& MoreGamesApp::append(const GameInfo& game) {
   return dicList_[game.key()] = std::make_shared<GameInfo>(game);
 }
 
-// Games that the service no longer sends stay until the run ends; only the list file drops them.
+// Games that the service no longer sends stay until the run ends, unless they are needed to make
+// room; only the list file drops them.
 void MoreGamesApp::newGamesListFromServer(const MoreGamesSet& set) {
-  std::vector<std::string> order;
+  std::vector<const GameInfo*> games;
   std::set<std::string> sent;
+  for (const GameInfo& game :
+       std::span(set.games).first(std::min(set.total, GamesCache::kMostGames)))
+    if (sent.insert(game.key()).second) games.push_back(&game);
+  makeRoom(sent);
+  std::vector<std::string> order;
   bool changed = false;
-  for (const GameInfo& game : std::span(set.games).first(set.total)) {
-    if (!sent.insert(game.key()).second) continue;
-    order.push_back(game.key());
-    changed |= merge(game);
+  for (const GameInfo* game : games) {
+    order.push_back(game->key());
+    changed |= merge(*game);
   }
   if (changed || dicList_.size() > order.size()) cache_.saveList(order);
   redraw();
+}
+
+// Drops the games that were shown last, of those that the service no longer sends.
+void MoreGamesApp::makeRoom(const std::set<std::string>& sent) {
+  std::size_t count = dicList_.size();
+  for (const std::string& key : sent) count += dicList_.contains(key) ? 0 : 1;
+  for (std::size_t i = viewList_.size(); i-- > 0 && count > GamesCache::kMostGames;) {
+    const std::string key = viewList_[i];
+    if (sent.contains(key)) continue;
+    icons_.remove(*dicList_.at(key));
+    dicList_.erase(key);
+    viewList_.erase(viewList_.begin() + static_cast<std::ptrdiff_t>(i));
+    --count;
+  }
 }
 
 // Returns whether the list has changed.
@@ -68,8 +85,8 @@ bool MoreGamesApp::merge(const GameInfo& game) {
 
 void MoreGamesApp::decodeCachedIcon(const Record& record) {
   GameInfo& game = *record;
-  std::string bytes = cache_.icon(game);
-  game.icon_loaded = !bytes.empty();
+  auto read = cache_.icon(game);
+  game.icon_loaded = read.has_value();
   if (!game.icon_loaded) return icons_.add(game);
   const auto done = [this, &game](const Decoded& icon) {
     game.icon_bmp = icon.bitmap;
@@ -82,7 +99,7 @@ void MoreGamesApp::decodeCachedIcon(const Record& record) {
       icons_.add(game);
     }
   };
-  pictures_.decode(std::move(bytes), {.side = IconQueue::kIconSide, .owner = record, .done = done});
+  pictures_.decode(std::move(*read), {.side = IconQueue::kIconSide, .owner = record, .done = done});
 }
 
 void MoreGamesApp::iconDownloaded(GameInfo& game, const Decoded& icon) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "quindello/moregames/GamesCache.h"
 #include "quindello/moregames/IconQueue.h"
@@ -27,6 +28,7 @@ class MoreGamesApp {
   using Record = std::shared_ptr<GameInfo>;
 
   Record& append(const GameInfo& game);
+  void makeRoom(const std::set<std::string>& sent);
   bool merge(const GameInfo& game);
   void decodeCachedIcon(const Record& record);
   void iconDownloaded(GameInfo& game, const Decoded& icon);

@@ -12,7 +12,11 @@ Pictures::Pictures(Stage& stage) : scope_(stage) {
 }
 
 void Pictures::decode(std::string bytes, Order order) {
-  jobs_.push_back({.order = std::move(order), .bytes = std::move(bytes)});
+  decode([bytes = std::move(bytes)] { return bytes; }, std::move(order));
+}
+
+void Pictures::decode(Files::Read read, Order order) {
+  jobs_.push_back({.order = std::move(order), .read = std::move(read)});
 }
 
 void Pictures::download(HttpClient& http, const std::string& url, Order order) {
@@ -46,10 +50,10 @@ void Pictures::work() {
   Job& next = jobs_.front();
   std::promise<Decoded> promise;
   next.result = promise.get_future();
-  std::thread([promise = std::move(promise), bytes = std::move(next.bytes), side = next.order.side,
+  std::thread([promise = std::move(promise), read = std::move(next.read), side = next.order.side,
                withPng = next.order.withPng]() mutable {
     try {
-      promise.set_value(decodePicture(std::move(bytes), side, withPng));
+      promise.set_value(decodePicture(read().value_or(""), side, withPng));
     } catch (...) {
       promise.set_exception(std::current_exception());
     }

@@ -6,6 +6,7 @@
 #include <future>
 
 #include "engine/Scope.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "quindello/utils/PictureDecoding.h"
 
@@ -25,6 +26,8 @@ class Pictures {
   explicit Pictures(Stage& stage);
 
   void decode(std::string bytes, Order order);
+  // Reads the file on the decoding thread; a read that fails gives no picture.
+  void decode(Files::Read read, Order order);
   // Fetches the picture with the owner's `http`, then decodes it.
   void download(HttpClient& http, const std::string& url, Order order);
 
@@ -32,7 +35,7 @@ class Pictures {
   struct Job {
     Order order;
     std::future<Decoded> result;
-    std::string bytes;
+    Files::Read read;
   };
 
   void fail(std::string error, Order order);
