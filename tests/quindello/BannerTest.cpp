@@ -122,7 +122,7 @@ TEST_P(BannerTapTest, TheWholeBannerTakesItsTaps) {
   tapAt({container.x + 2, container.y + 2});
   tapAt({container.x + container.width - 2, container.y + container.height - 2});
   EXPECT_EQ(under, 0);
-  tapAt({container.x - 20, container.y});
+  tapAt({kWide.area.x - 20, container.y});
   EXPECT_EQ(under, 1) << "beside the banner, what is under it still hears a tap";
 }
 
