@@ -4,6 +4,12 @@
 #include "shell/ShellScreens.h"
 
 namespace tovila {
+namespace {
+
+// How long the window may go on showing the last frame while the pictures of the next are made.
+constexpr std::chrono::milliseconds kPatience{250};
+
+}  // namespace
 
 ScreenTable allScreens() {
   ScreenTable screens = shellScreens(recipeRoutes());
@@ -15,7 +21,10 @@ Game::Game(Platform& platform, const std::filesystem::path& dataFolder, const Bi
     : library_(dataFolder),
       adverts_(*stage_, library_, platform),
       rater_(*stage_, library_, platform) {
-  if (!target.empty()) renderer_.setTarget(target);
+  if (!target.empty()) {
+    renderer_.setTarget(target);
+    renderer_.setPatience(kPatience);
+  }
   library_.onLoad = [this](const ClipDefinition& clip) { renderer_.prepare(clip); };
   root_ = std::make_unique<GameRoot>(platform, *stage_, library_, renderer_,
                                      AdvertProviders{adverts_, adNetwork_, rater_}, allScreens());

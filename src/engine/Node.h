@@ -126,6 +126,8 @@ class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
   virtual bool shapeCovers(Point point) const { return shapeBounds().contains(point); }
   virtual bool paints() const { return false; }
   virtual Rect inkBounds() const { return shapeBounds(); }
+  // The part of its shape that `paint` covers with opaque colour, at full opacity.
+  virtual Rect solidBounds() const { return {}; }
   virtual void paint(cairo_t* /*canvas*/, double /*opacity*/) const {}
   // The same for as long as `paint` would draw the same, and never used by another node.
   std::uint64_t look() const { return look_; }

@@ -7,6 +7,11 @@
 
 namespace tovila {
 
+Rect Box::solidBounds() const {
+  const double radius = std::min({radius_, area_.width / 2, area_.height / 2});
+  return area_.grown(-radius);
+}
+
 void Box::paint(cairo_t* canvas, double opacity) const {
   const double radius = std::min({radius_, area_.width / 2, area_.height / 2});
   if (radius > 0) {

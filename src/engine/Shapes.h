@@ -45,6 +45,7 @@ class Box : public Node {
       : area_(area), colour_(colour), radius_(radius) {}
 
   Rect shapeBounds() const override { return area_; }
+  Rect solidBounds() const override;
   bool paints() const override { return true; }
   void paint(cairo_t* canvas, double opacity) const override;
 

@@ -44,6 +44,8 @@ TEST_F(RendererTest, DrawsColoursPartsMasksAlphaAndFilters) {
       <group x="400" y="300" alpha="0.5"><box w="40" h="40" colour="black"/><box w="40" h="40" colour="white"/></group>
       <box x="600" y="300" w="40" h="40" colour="black" glow="#00F 12"/>
       <box name="swapped" x="800" y="300" w="40" h="40" colour="#F00"/>
+      <picture src="t/ring" x="100" y="500"/><box left="20" top="440" w="80" h="120" colour="black"/>
+      <picture src="t/ring" x="300" y="500"/><box left="250" top="440" w="100" h="120" colour="black" alpha="0.5"/>
     </clip>)");
   clip.child("swapped").filters = std::make_shared<Filters>(Filters{
       .colourMatrix = ColourMatrix{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 1, 0}});
@@ -51,13 +53,15 @@ TEST_F(RendererTest, DrawsColoursPartsMasksAlphaAndFilters) {
   const std::tuple<int, int, std::uint32_t> kPixels[] = {
       {137, 100, 0xFF0000}, {100, 100, kGround}, {337, 100, 0x00FF00}, {545, 145, 0x0000FF},
       {537, 100, kGround},  {137, 300, 0},       {100, 300, kGround},  {200, 300, kGround},
-      {600, 300, 0},        {640, 300, kGround}, {800, 300, 0x00FF10},
+      {600, 300, 0},        {640, 300, kGround}, {800, 300, 0x00FF10}, {137, 500, 0xFF0000},
+      {63, 500, 0},
   };
   for (const auto& [x, y, colour] : kPixels)
     EXPECT_EQ(colourAt(picture, x, y), colour) << x << ',' << y;
   EXPECT_GE(colourAt(picture, 400, 300) >> 16, 0xFE)
       << "a fading group does not show what it covers";
   EXPECT_LT(colourAt(picture, 622, 300) >> 16, 0x90) << "the halo";
+  EXPECT_LT(colourAt(picture, 263, 500) >> 8 & 0xFF, 0x10) << "a see-through box hides nothing";
 }
 
 TEST_F(RendererTest, APictureThatHasBarelyBegunToGrowDoesNotSpoilTheRest) {

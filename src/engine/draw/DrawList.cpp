@@ -11,6 +11,14 @@ constexpr double kLeastAlpha = 1.0 / 255;
 // Smaller than this nothing can be seen, and Cairo fails on a bitmap that is shrunk much further.
 constexpr double kLeastScale = 1.0 / 256;
 
+// The whole pixels that lie within an upright rectangle once it is placed.
+Rect pixelsWithin(const Rect& area, const Matrix& matrix) {
+  if (area.empty() || matrix.b != 0 || matrix.c != 0) return {};
+  const Rect placed = matrix.apply(area);
+  return Rect::between(std::ceil(placed.x), std::ceil(placed.y), std::floor(placed.right()),
+                       std::floor(placed.bottom()));
+}
+
 std::uint64_t identity(const DrawStep& step) {
   return step.look * 2 + (step.kind == DrawStep::Kind::Layer ? 1 : 0);
 }
@@ -108,6 +116,7 @@ Rect DrawList::addShape(const Node& node, const State& state) {
   step.look = node.look();
   step.matrix = state.matrix;
   step.node = &node;
+  step.solid = pixelsWithin(node.solidBounds(), state.matrix).intersected(target_);
   if (const auto* sprite = node.asSprite()) attachRaster(step, *sprite, state);
   return steps_.emplace_back(std::move(step)).box;
 }

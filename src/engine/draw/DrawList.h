@@ -23,6 +23,7 @@ struct DrawStep {
   std::uint64_t look = 0;  // the node's `look()`
   Matrix matrix;  // from the node's units, or a sprite's raster pixels, to the target's pixels
   Rect box;       // the pixels that it may touch
+  Rect solid;     // the whole pixels that it covers with opaque colour, when `alpha` is 1
   double alpha = 1;
   double flash = 0;
   const Node* node = nullptr;

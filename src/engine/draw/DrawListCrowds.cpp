@@ -66,6 +66,8 @@ std::shared_ptr<const Raster> DrawList::flattened(const Node& node, double detai
   inside.target_ = area;
   inside.rasters_ = rasters_;
   inside.addInside(node, {scaling, detail});
+  // Until its rasters are ready, the crowd is painted as it was.
+  if (mustWait(inside, area)) return nullptr;
   return std::make_shared<Raster>(
       Raster{flatten(inside, area), {area.x, area.y}, {scaling.a, scaling.d}});
 }

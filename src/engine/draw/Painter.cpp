@@ -14,6 +14,49 @@ using Steps = std::span<const DrawStep>;
 
 void paintSteps(cairo_t* canvas, Steps steps, const Rect& area);
 
+bool turned(const DrawStep& step) {
+  return step.kind == DrawStep::Kind::Sprite && (step.matrix.b != 0 || step.matrix.c != 0);
+}
+
+// Leaves out of `part` what `cover` hides, where what remains is still one rectangle.
+Rect uncovered(const Rect& part, const Rect& cover) {
+  if (!cover.overlaps(part)) return part;
+  const bool across = cover.x <= part.x && cover.right() >= part.right();
+  const bool down = cover.y <= part.y && cover.bottom() >= part.bottom();
+  if (across && down) return {};
+  if (across && cover.y <= part.y)
+    return Rect::between(part.x, cover.bottom(), part.right(), part.bottom());
+  if (across && cover.bottom() >= part.bottom())
+    return Rect::between(part.x, part.y, part.right(), cover.y);
+  if (down && cover.x <= part.x)
+    return Rect::between(cover.right(), part.y, part.right(), part.bottom());
+  if (down && cover.right() >= part.right())
+    return Rect::between(part.x, part.y, cover.x, part.bottom());
+  return part;
+}
+
+// Walks the steps of one picture, front to back among themselves, giving each the part of `area`
+// that it must paint: what no opaque step in front of it hides.
+void forEachSeen(Steps steps, const Rect& area, const auto& visit) {
+  std::vector<Rect> covers;  // of the steps from here on
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < steps.size(); i += 1 + steps[i].content + steps[i].mask)
+    order.push_back(i);
+  std::vector<Rect> parts(order.size());
+  for (std::size_t n = order.size(); n-- > 0;) {
+    const DrawStep& step = steps[order[n]];
+    const Rect whole = step.box.intersected(area);
+    Rect part = whole;
+    for (const Rect& cover : covers) part = uncovered(part, cover);
+    // A turned picture is sampled from the corner of what it paints, so it is painted whole.
+    parts[n] = part.empty() || !turned(step) ? part : whole;
+    if (step.alpha >= 1 && step.solid.overlaps(area))
+      covers.push_back(step.solid.intersected(area));
+  }
+  for (std::size_t n = 0; n < order.size(); ++n)
+    if (!parts[n].empty()) visit(order[n], parts[n]);
+}
+
 void clipTo(cairo_t* canvas, const Rect& area) {
   cairo_rectangle(canvas, area.x, area.y, area.width, area.height);
   cairo_clip(canvas);
@@ -22,7 +65,7 @@ void clipTo(cairo_t* canvas, const Rect& area) {
 void paintSprite(cairo_t* canvas, const DrawStep& step, const Rect& part) {
   const Raster& raster = step.flat ? *step.flat : step.raster->raster();
   if (raster.bitmap.empty()) return;
-  if (step.matrix.b != 0 || step.matrix.c != 0)
+  if (turned(step))
     return paintTurned(canvas, part, raster.bitmap,
                        step.matrix * Matrix::translation(raster.corner), step.alpha);
   transform(canvas, step.matrix);
@@ -70,10 +113,8 @@ void paintLayer(cairo_t* canvas, const DrawStep& layer, Steps inner, Rect area) 
 }
 
 void paintSteps(cairo_t* canvas, Steps steps, const Rect& area) {
-  for (std::size_t i = 0; i < steps.size(); i += 1 + steps[i].content + steps[i].mask) {
+  forEachSeen(steps, area, [&](std::size_t i, const Rect& part) {
     const DrawStep& step = steps[i];
-    const Rect part = step.box.intersected(area);
-    if (part.empty()) continue;
     cairo_save(canvas);
     clipTo(canvas, part);
     switch (step.kind) {
@@ -84,12 +125,27 @@ void paintSteps(cairo_t* canvas, Steps steps, const Rect& area) {
         break;
     }
     cairo_restore(canvas);
-  }
+  });
+}
+
+bool mustWait(Steps steps, const Rect& area) {
+  bool waits = false;
+  forEachSeen(steps, area, [&](std::size_t i, Rect part) {
+    const DrawStep& step = steps[i];
+    if (step.filters && step.filters->glow) part = step.box;
+    waits = waits || (step.raster && !step.raster->ready()) ||
+            (step.kind == DrawStep::Kind::Layer &&
+             (mustWait(steps.subspan(i + 1, step.content), part) ||
+              mustWait(steps.subspan(i + 1 + step.content, step.mask), part)));
+  });
+  return waits;
 }
 
 }  // namespace
 
 Bitmap flatten(const DrawList& list, const Rect& area) { return paintApart(list.steps(), area); }
+
+bool mustWait(const DrawList& list, const Rect& area) { return mustWait(list.steps(), area); }
 
 void paint(const DrawList& list, const Bitmap& target, const Rect& area) {
   const Canvas canvas = target.canvas();

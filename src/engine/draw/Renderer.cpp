@@ -1,5 +1,6 @@
 #include "engine/draw/Renderer.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -59,12 +60,27 @@ std::vector<Rect> Renderer::draw(const Node& stage) {
   if (std::exchange(fingerprint_, print) == print && !stale_ && !shown_.provisional()) return {};
 
   DrawList list(stage, view_, areaOf(target_), rasters_, &shown_);
-  auto changes =
-      std::exchange(stale_, false) ? std::vector{areaOf(target_)} : list.changesSince(shown_);
+  auto changes = stale_ ? std::vector{areaOf(target_)} : list.changesSince(shown_);
+  if (putOff(list, changes)) {
+    fingerprint_ = 0;
+    return {};
+  }
+  stale_ = false;
   for (const Rect& area : changes) paint(list, target_, area);
   shown_ = std::move(list);
   rasters_.endFrame();
   return changes;
+}
+
+bool Renderer::putOff(const DrawList& list, const std::vector<Rect>& changes) {
+  const auto now = std::chrono::steady_clock::now();
+  if (patience_ > decltype(patience_){0} && (!putOffSince_ || now - *putOffSince_ < patience_) &&
+      std::ranges::any_of(changes, [&](const Rect& area) { return mustWait(list, area); })) {
+    if (!putOffSince_) putOffSince_ = now;
+    return true;
+  }
+  putOffSince_.reset();
+  return false;
 }
 
 void Renderer::prepare(const ClipDefinition& clip) {

@@ -2,6 +2,8 @@
 // bitmap for a saved picture, a printout or a test.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "engine/art/ClipDefinition.h"
@@ -13,7 +15,11 @@ class Renderer {
  public:
   // The stage is stretched over the whole target, which is painted afresh on the next `draw`.
   void setTarget(Bitmap target);
-  // Returns the rectangles of pixels that were repainted: none when nothing has changed.
+  // A frame whose pictures are still being rasterised is put off, for up to this long, rather than
+  // waited for: the target keeps the last frame meanwhile. None by default.
+  void setPatience(std::chrono::milliseconds patience) { patience_ = patience; }
+  // Returns the rectangles of pixels that were repainted: none when nothing has changed, or when
+  // the frame has been put off.
   std::vector<Rect> draw(const Node& stage);
   // Starts rasterising the clip's pictures in the background, if there is a target.
   void prepare(const ClipDefinition& clip);
@@ -23,12 +29,16 @@ class Renderer {
                  int height = kStageHeight);
 
  private:
+  bool putOff(const DrawList& list, const std::vector<Rect>& changes);
+
   RasterCache rasters_;
   Bitmap target_;
   Matrix view_;
   DrawList shown_;
   std::uint64_t fingerprint_ = 0;
   bool stale_ = true;
+  std::chrono::milliseconds patience_{0};
+  std::optional<std::chrono::steady_clock::time_point> putOffSince_;
 };
 
 }  // namespace tovila
