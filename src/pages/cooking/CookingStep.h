@@ -63,6 +63,7 @@ class Row {
 
   // What the step does by itself: silently, or with the swish of props coming and going.
   Row& does(const auto&... acts) { return add(step_.acts, {acts...}); }
+  Row& does(const Acts& acts) { return add(step_.acts, acts); }
   Row& arranges(const auto&... acts) { return does(sound(dressupsound), acts...); }
 
   Row& prompt(int hint, std::string pressed);

@@ -1,4 +1,4 @@
-#include "pages/recipes/Butter.h"
+#include "pages/recipes/Stations.h"
 
 namespace tovila::cooking {
 

@@ -1,6 +1,7 @@
 // The walnut brownie. Here the props themselves are pressed; only switches, and what is taken out
 // of a prop, have a zone in the hint.
 #include "pages/recipes/Recipes.h"
+#include "pages/recipes/Stations.h"
 
 namespace tovila::cooking {
 namespace {
@@ -25,36 +26,38 @@ CookingStep mixerSwitch(std::string name, int hint, std::string button, const st
 }
 
 Steps batter() {
-  return {
-      step("funFF1").does(sound(iconsound), slide("ModelE4", 445)).then(600ms, "funFF2"),
+  // The scissors stay off the counter once the flour is open.
+  const Tool scissors{400, hide("item1"), {}, clicksound};
+  return chain({
+      {step("funFF1").does(sound(iconsound), slide("ModelE4", 445)).then(600ms, "funFF2"),
 
-      // The flour is snipped open and stirred into the cocoa.
-      step("funFF2").arranges(scene(1), appear("item3")).then(700ms, "funFF3"),
-      step("funFF3").arranges(appear("item1")).then(700ms, "funFF4"),
-      step("funFF4").arranges(appear("item2")).then(700ms, "funFF5"),
-      take("funFF5", 2, "item1", 400).stroke(2, sound(clicksound), playOn("item2")),
-      take("funFF6", 3, "item2", 401).dropOn(4, "item3", playOn("item3")).onMiss(show("item2")),
+       // The flour is snipped open and stirred into the cocoa.
+       step("funFF2").arranges(scene(1), appear("item3")).then(700ms, "funFF3"),
+       step("funFF3").arranges(appear("item1")).then(700ms, "funFF4"),
+       step("funFF4").arranges(appear("item2")).then(700ms, "funFF5")},
+      snipAndPour(scissors, {"funFF5", "funFF6", {2, "item1"}, 2, playOn("item2"),
+                             {3, "item2"}, "item2", 401, {4, "item3"}, playOn("item3")}),
 
       // That goes into the melted chocolate, and two eggs after it: the bowl asks for each.
-      step("funFF7").arranges(appear("bowlMc")).then(700ms, "funFF8"),
-      step("funFF8").arranges(appear("item4")).then(700ms, "funFF9"),
-      addTo("bowlMc", "funFF9", 4, "item3", 402),
-      step("funFF10").prompt(6, "item4").carry(403, stepFrame("item4"))
-          .dropOn(kAtBowl, "bowlMc", playOn("bowlMc")).onMiss(stepFrame("item4", -1)),
-      step("funFF11").arranges(slide("item4", 900)).then(1000ms, "funFF12"),
+      {step("funFF7").arranges(appear("bowlMc")).then(700ms, "funFF8"),
+       step("funFF8").arranges(appear("item4")).then(700ms, "funFF9"),
+       addTo("bowlMc", "funFF9", 4, "item3", 402),
+       step("funFF10").prompt(6, "item4").carry(403, stepFrame("item4"))
+           .dropOn(kAtBowl, "bowlMc", playOn("bowlMc")).onMiss(stepFrame("item4", -1)),
+       step("funFF11").arranges(slide("item4", 900)).then(1000ms, "funFF12"),
 
-      // Butter and sugar.
-      step("funFF12").arranges(scene(2), appear("item5")).then(700ms, "funFF13"),
-      step("funFF13").arranges(appear("item6")).then(700ms, "funFF14"),
-      addTo("bowlMc", "funFF14", 7, "item5", 404),
-      addTo("bowlMc", "funFF15", 8, "item6", 405),
+       // Butter and sugar.
+       step("funFF12").arranges(scene(2), appear("item5")).then(700ms, "funFF13"),
+       step("funFF13").arranges(appear("item6")).then(700ms, "funFF14"),
+       addTo("bowlMc", "funFF14", 7, "item5", 404),
+       addTo("bowlMc", "funFF15", 8, "item6", 405),
 
-      // All is beaten smooth.
-      step("funFF16").arranges(scene(3), appear("item7")).then(700ms, "funFF17"),
-      take("funFF17", 9, "item7", 406).dropOn(kAtBowl, "bowlMc", stepFrame("bowlMc"))
-          .onMiss(show("item7")).then(600ms, "funFF18"),
-      mixerSwitch("funFF18", 10, "btn1", "bowlMc"),
-  };
+       // All is beaten smooth.
+       step("funFF16").arranges(scene(3), appear("item7")).then(700ms, "funFF17"),
+       take("funFF17", 9, "item7", 406).dropOn(kAtBowl, "bowlMc", stepFrame("bowlMc"))
+           .onMiss(show("item7")).then(600ms, "funFF18"),
+       mixerSwitch("funFF18", 10, "btn1", "bowlMc")},
+  });
 }
 
 Steps baking() {

@@ -5,30 +5,29 @@ namespace tovila::cooking::blueberry_cheesecake {
 // clang-format off
 Steps cutting() {
   const Act cut = all({sound(eatsound), stepFrame("itemMr16/cuts")});
-  return {
+  const Tool scissors{363, hide("itemMr15"), {show("itemMr15")}, clicksound};
+  return chain({
       // The board, the scissors, the knife and the wrapped sponge.
-      step("funBR53").arranges(scene(8), appear("itemMr16")).then(500ms, "funBR54"),
-      step("funBR54").arranges(slideIn("itemMr15", -300), slideIn("itemMr18", -316))
-          .then(700ms, "funBR55"),
-      step("funBR55").arranges(slideIn("itemMr17", 336)).then(700ms, "funBR56"),
+      {step("funBR53").arranges(scene(8), appear("itemMr16")).then(500ms, "funBR54"),
+       step("funBR54").arranges(slideIn("itemMr15", -300), slideIn("itemMr18", -316))
+           .then(700ms, "funBR55"),
+       step("funBR55").arranges(slideIn("itemMr17", 336)).then(700ms, "funBR56")},
 
       // The wrapper is snipped open and the sponge slides onto the board.
-      step("funBR56").prompt(33, "hitGc32").carry(363, hide("itemMr15"))
-          .stroke(12, sound(clicksound), play("itemMr17")),
-      step("funBR57").does(show("itemMr15")).prompt(34, "hitGc33").carry(364, hide("itemMr17"))
-          .dropOn(35, "hitGc34", setFrame("itemMr16", 2)).onMiss(show("itemMr17")),
+      snipAndPour(scissors, {"funBR56", "funBR57", {33, "hitGc32"}, 12, play("itemMr17"),
+                             {34, "hitGc33"}, "itemMr17", 364, {35, "hitGc34"}, setFrame("itemMr16", 2)}),
 
       // Four cuts, with the knife turned for each.
-      step("funBR58").prompt(36, "hitGc35").carry(365, hide("itemMr18"), setFrame("itemMr16", 3))
-          .stroke(13, cut).then(50ms, "funBR74"),
-      step("funBR74").carry(365, setFrame("dragMc/aa", 2)).stroke(14, cut).then(50ms, "funBR75"),
-      step("funBR75").carry(365, setFrame("dragMc/aa", 1)).stroke(15, cut).then(50ms, "funBR76"),
-      step("funBR76").carry(365, setFrame("dragMc/aa", 3))
-          .stroke(16, sound(eatsound), setFrame("itemMr16", 4)).then(500ms, "funBR59"),
-      step("funBR59").does(show("itemMr18")).then(600ms, "funBR60"),
-      step("funBR60").arranges(slide("itemMr15", -1000), slide("itemMr18", -1000), slide("itemMr16", -302))
-          .then(600ms, "funBR61"),
-  };
+      {step("funBR58").prompt(36, "hitGc35").carry(365, hide("itemMr18"), setFrame("itemMr16", 3))
+           .stroke(13, cut).then(50ms, "funBR74"),
+       step("funBR74").carry(365, setFrame("dragMc/aa", 2)).stroke(14, cut).then(50ms, "funBR75"),
+       step("funBR75").carry(365, setFrame("dragMc/aa", 1)).stroke(15, cut).then(50ms, "funBR76"),
+       step("funBR76").carry(365, setFrame("dragMc/aa", 3))
+           .stroke(16, sound(eatsound), setFrame("itemMr16", 4)).then(500ms, "funBR59"),
+       step("funBR59").does(show("itemMr18")).then(600ms, "funBR60"),
+       step("funBR60").arranges(slide("itemMr15", -1000), slide("itemMr18", -1000), slide("itemMr16", -302))
+           .then(600ms, "funBR61")},
+  });
 }
 
 Steps filling() {

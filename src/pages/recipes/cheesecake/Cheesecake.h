@@ -1,7 +1,7 @@
 // The stations of the blueberry cheesecake, in the order of play.
 #pragma once
 
-#include "pages/cooking/CookingStep.h"
+#include "pages/recipes/Stations.h"
 
 namespace tovila::cooking::blueberry_cheesecake {
 

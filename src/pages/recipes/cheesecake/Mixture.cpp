@@ -4,46 +4,45 @@ namespace tovila::cooking::blueberry_cheesecake {
 
 // clang-format off
 Steps warming() {
-  return {
-      step("funRRR1").does(sound(iconsound), slide("ModelE4", 445)).then(600ms, "funBR1"),
+  const Tool scissors{349, setFrame("itemMr5", 2), {setFrame("itemMr5", 1), putBack("itemMr5")},
+                      clicksound};
+  return chain({
+      {step("funRRR1").does(sound(iconsound), slide("ModelE4", 445)).then(600ms, "funBR1"),
 
-      // The pan on its hob, the jelly powder, the cream cheese and the scissors.
-      step("funBR1").arranges(scene(2), appear("itemMr1"), appear("itemMr2")).then(700ms, "funBR2"),
-      step("funBR2").arranges(slideIn("itemMr3", 523)).then(700ms, "funBR3"),
-      step("funBR3").arranges(slideIn("itemMr4", -244)).then(700ms, "funBR4"),
-      step("funBR4").arranges(slideIn("itemMr5", -440)).then(700ms, "funBR5"),
+       // The pan on its hob, the jelly powder, the cream cheese and the scissors.
+       step("funBR1").arranges(scene(2), appear("itemMr1"), appear("itemMr2")).then(700ms, "funBR2"),
+       step("funBR2").arranges(slideIn("itemMr3", 523)).then(700ms, "funBR3"),
+       step("funBR3").arranges(slideIn("itemMr4", -244)).then(700ms, "funBR4"),
+       step("funBR4").arranges(slideIn("itemMr5", -440)).then(700ms, "funBR5"),
 
-      // The hob is lit and the cheese goes in; the packet is snipped open and shaken over it.
-      step("funBR5").prompt(2, "hitGc1").tap(play("itemMr2/burner", "on"), show("flames"))
-          .then(500ms, "funBR6"),
-      step("funBR6").prompt(3, "hitGc2").carry(348, setFrame("itemMr4", 3))
-          .dropOn(4, "hitGc3", play("itemMr1", "a1")).onMiss(setFrame("itemMr4", 1)),
-      step("funBR7").does(setFrame("itemMr4", 2), putBack("itemMr4"))
-          .prompt(5, "hitGc4").carry(349, setFrame("itemMr5", 2))
-          .stroke(2, sound(clicksound), play("itemMr3/aa")),
-      step("funBR8").does(setFrame("itemMr5", 1), putBack("itemMr5"))
-          .prompt(6, "hitGc5").carry(350, hide("itemMr3"))
-          .dropOn(4, "hitGc3", play("itemMr1", "a2")).onMiss(show("itemMr3")),
-      step("funBR9").does(putBack("itemMr3")).then(600ms, "funBR10"),
-      step("funBR10").arranges(slide("itemMr3", 1600), slide("itemMr4", -1000), slide("itemMr5", -1000))
-          .then(600ms, "funBR11"),
+       // The hob is lit and the cheese goes in; the packet is snipped open and shaken over it.
+       step("funBR5").prompt(2, "hitGc1").tap(play("itemMr2/burner", "on"), show("flames"))
+           .then(500ms, "funBR6"),
+       step("funBR6").prompt(3, "hitGc2").carry(348, setFrame("itemMr4", 3))
+           .dropOn(4, "hitGc3", play("itemMr1", "a1")).onMiss(setFrame("itemMr4", 1))},
+      snipAndPour(scissors, {"funBR7", "funBR8", {5, "hitGc4"}, 2, play("itemMr3/aa"),
+                             {6, "hitGc5"}, "itemMr3", 350, {4, "hitGc3"}, play("itemMr1", "a2"),
+                             {setFrame("itemMr4", 2), putBack("itemMr4")}}),
+      {step("funBR9").does(putBack("itemMr3")).then(600ms, "funBR10"),
+       step("funBR10").arranges(slide("itemMr3", 1600), slide("itemMr4", -1000), slide("itemMr5", -1000))
+           .then(600ms, "funBR11"),
 
-      // Cream is poured on, all is whisked smooth, and the hob is put out.
-      step("funBR11").arranges(scene(3), slideIn("itemMr6", 515)).then(700ms, "funBR12"),
-      step("funBR12").arranges(slideIn("itemMr7", -321)).then(700ms, "funBR13"),
-      step("funBR13").prompt(7, "hitGc6").carry(351, setFrame("itemMr6", 3))
-          .dropOn(4, "hitGc3", play("itemMr1", "a3")).onMiss(setFrame("itemMr6", 1)),
-      step("funBR14").does(setFrame("itemMr6", 2), putBack("itemMr6"))
-          .prompt(8, "hitGc7").carry(352, setFrame("itemMr7", 2))
-          .dropOn(4, "hitGc3", setFrame("itemMr1", "a4"))
-          .onMiss(setFrame("itemMr7", 1)).then(500ms, "funBR15"),
-      step("funBR15").carry(353).trace(2, play("itemMr1", "a5")),
-      step("funBR16").does(setFrame("itemMr7", 1), putBack("itemMr7")).then(700ms, "funBR17"),
-      step("funBR17").arranges(slide("itemMr6", 1600), slide("itemMr7", -1000)).then(700ms, "funBR18"),
-      step("funBR18").prompt(9, "hitGc8").tap(play("itemMr2/burner", "off"), hide("flames"))
-          .then(500ms, "funBR19"),
-      step("funBR19").arranges(slide("itemMr1", 155), slide("itemMr2", 300)).then(600ms, "funBR20"),
-  };
+       // Cream is poured on, all is whisked smooth, and the hob is put out.
+       step("funBR11").arranges(scene(3), slideIn("itemMr6", 515)).then(700ms, "funBR12"),
+       step("funBR12").arranges(slideIn("itemMr7", -321)).then(700ms, "funBR13"),
+       step("funBR13").prompt(7, "hitGc6").carry(351, setFrame("itemMr6", 3))
+           .dropOn(4, "hitGc3", play("itemMr1", "a3")).onMiss(setFrame("itemMr6", 1)),
+       step("funBR14").does(setFrame("itemMr6", 2), putBack("itemMr6"))
+           .prompt(8, "hitGc7").carry(352, setFrame("itemMr7", 2))
+           .dropOn(4, "hitGc3", setFrame("itemMr1", "a4"))
+           .onMiss(setFrame("itemMr7", 1)).then(500ms, "funBR15"),
+       step("funBR15").carry(353).trace(2, play("itemMr1", "a5")),
+       step("funBR16").does(setFrame("itemMr7", 1), putBack("itemMr7")).then(700ms, "funBR17"),
+       step("funBR17").arranges(slide("itemMr6", 1600), slide("itemMr7", -1000)).then(700ms, "funBR18"),
+       step("funBR18").prompt(9, "hitGc8").tap(play("itemMr2/burner", "off"), hide("flames"))
+           .then(500ms, "funBR19"),
+       step("funBR19").arranges(slide("itemMr1", 155), slide("itemMr2", 300)).then(600ms, "funBR20")},
+  });
 }
 
 Steps blending() {

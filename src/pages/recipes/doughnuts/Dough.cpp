@@ -1,4 +1,4 @@
-#include "pages/recipes/Butter.h"
+#include "pages/recipes/Stations.h"
 #include "pages/recipes/doughnuts/Doughnuts.h"
 
 namespace tovila::cooking::doughnuts {

@@ -1,3 +1,4 @@
+#include "pages/recipes/Stations.h"
 #include "pages/recipes/layer-cake/LayerCake.h"
 
 namespace tovila::cooking::layer_cake {
@@ -5,66 +6,62 @@ namespace tovila::cooking::layer_cake {
 // clang-format off
 Steps creaming() {
   const std::string bowl = "itemMz5/aa";
-  return {
-      step("funB20").arranges(scene(3), appear("itemMz5")).then(700ms, "funB22"),
-      step("funB22").arranges(slideIn("itemMz7", -355)).then(700ms, "funB24"),
+  const Tool scissors{14, hide("itemMz7"), {putBack("itemMz7")}, rollsound};
+  const DragStep intoBowl{18, "hitMc17"};
+  return chain({
+      {step("funB20").arranges(scene(3), appear("itemMz5")).then(700ms, "funB22"),
+       step("funB22").arranges(slideIn("itemMz7", -355)).then(700ms, "funB24"),
 
-      // Butter.
-      step("funB24").prompt(17, "hitMc16").carry(15, setFrame("itemMz6", 2))
-          .dropOn(18, "hitMc17", play(bowl, "a1")).onMiss(setFrame("itemMz6", 1)),
-      step("funB25").arranges(moveTo("itemMz6", 1600)).then(600ms, "funB255"),
+       // Butter.
+       step("funB24").prompt(17, "hitMc16").carry(15, setFrame("itemMz6", 2))
+           .dropOn(18, "hitMc17", play(bowl, "a1")).onMiss(setFrame("itemMz6", 1)),
+       step("funB25").arranges(moveTo("itemMz6", 1600)).then(600ms, "funB255"),
 
-      // Sugar: the packet is snipped open and poured.
-      step("funB255").arranges(scene(4), slideIn("itemMz99", 125)).then(700ms, "funB256"),
-      step("funB256").prompt(26, "hitMc25").carry(14, hide("itemMz7"))
-          .stroke(9, sound(rollsound), play("itemMz99")),
-      step("funB257").does(putBack("itemMz7")).prompt(27, "hitMc26").carry(20, hide("itemMz99"))
-          .dropOn(18, "hitMc17", play(bowl, "aa1")).onMiss(show("itemMz99")),
-      step("funB258").arranges(putBack("itemMz99"), moveTo("itemMz99", 1600)).then(600ms, "funB26"),
+       // Sugar: the packet is snipped open and poured.
+       step("funB255").arranges(scene(4), slideIn("itemMz99", 125)).then(700ms, "funB256")},
+      snipAndPour(scissors, {"funB256", "funB257", {26, "hitMc25"}, 9, play("itemMz99"),
+                             {27, "hitMc26"}, "itemMz99", 20, intoBowl, play(bowl, "aa1")}),
+      {step("funB258").arranges(putBack("itemMz99"), moveTo("itemMz99", 1600)).then(600ms, "funB26"),
 
-      // Brown sugar.
-      step("funB26").arranges(scene(5), slideIn("itemMz8", 125)).then(700ms, "funB27"),
-      step("funB27").prompt(19, "hitMc18").carry(14, hide("itemMz7"))
-          .stroke(7, sound(rollsound), play("itemMz8")),
-      step("funB28").does(putBack("itemMz7")).prompt(20, "hitMc19").carry(16, hide("itemMz8"))
-          .dropOn(18, "hitMc17", play(bowl, "a2")).onMiss(show("itemMz8")),
-      step("funB29").arranges(putBack("itemMz8"), moveTo("itemMz8", 1600)).then(600ms, "funB30"),
+       // Brown sugar.
+       step("funB26").arranges(scene(5), slideIn("itemMz8", 125)).then(700ms, "funB27")},
+      snipAndPour(scissors, {"funB27", "funB28", {19, "hitMc18"}, 7, play("itemMz8"),
+                             {20, "hitMc19"}, "itemMz8", 16, intoBowl, play(bowl, "a2")}),
+      {step("funB29").arranges(putBack("itemMz8"), moveTo("itemMz8", 1600)).then(600ms, "funB30"),
 
-      // Coconut.
-      step("funB30").arranges(scene(6), slideIn("itemMz9", 125)).then(700ms, "funB31"),
-      step("funB31").prompt(21, "hitMc20").carry(14, hide("itemMz7"))
-          .stroke(8, sound(rollsound), play("itemMz9")),
-      step("funB32").does(putBack("itemMz7")).prompt(22, "hitMc21").carry(17, hide("itemMz9"))
-          .dropOn(18, "hitMc17", play(bowl, "a3")).onMiss(show("itemMz9")),
-      step("funB33").arranges(putBack("itemMz9"), moveTo("itemMz9", 1600), moveTo("itemMz7", -700))
-          .then(600ms, "funB34"),
+       // Coconut.
+       step("funB30").arranges(scene(6), slideIn("itemMz9", 125)).then(700ms, "funB31")},
+      snipAndPour(scissors, {"funB31", "funB32", {21, "hitMc20"}, 8, play("itemMz9"),
+                             {22, "hitMc21"}, "itemMz9", 17, intoBowl, play(bowl, "a3")}),
+      {step("funB33").arranges(putBack("itemMz9"), moveTo("itemMz9", 1600), moveTo("itemMz7", -700))
+           .then(600ms, "funB34"),
 
-      // Honey: the lid comes off, the spoon dips in and comes out full.
-      step("funB34").arranges(scene(7), slideIn("itemMz10", -242)).then(700ms, "funB35"),
-      step("funB35").arranges(slideIn("itemMz11", 464)).then(700ms, "funB36"),
-      step("funB36").prompt(23, "hitMc22").tap(setFrame("itemMz10", 2)),
-      step("funB37").prompt(24, "hitMc23").carry(18, hide("itemMz11"))
-          .dropOn(25, "hitMc24", setFrame("itemMz10", 3)),
-      step("funB38").carry(19, setFrame("itemMz10", 4)).dropOn(18, "hitMc17", play(bowl, "a4")),
-      step("funB39").arranges(putBack("itemMz11"), moveTo("itemMz11", 1600),
-                              moveTo("itemMz10", -700)).then(700ms, "funB40"),
+       // Honey: the lid comes off, the spoon dips in and comes out full.
+       step("funB34").arranges(scene(7), slideIn("itemMz10", -242)).then(700ms, "funB35"),
+       step("funB35").arranges(slideIn("itemMz11", 464)).then(700ms, "funB36"),
+       step("funB36").prompt(23, "hitMc22").tap(setFrame("itemMz10", 2)),
+       step("funB37").prompt(24, "hitMc23").carry(18, hide("itemMz11"))
+           .dropOn(25, "hitMc24", setFrame("itemMz10", 3)),
+       step("funB38").carry(19, setFrame("itemMz10", 4)).dropOn(18, "hitMc17", play(bowl, "a4")),
+       step("funB39").arranges(putBack("itemMz11"), moveTo("itemMz11", 1600),
+                               moveTo("itemMz10", -700)).then(700ms, "funB40"),
 
-      // Two eggs.
-      step("funB40").arranges(scene(8), slideIn("itemMz12", -358)).then(700ms, "funB41"),
-      step("funB41").arranges(slideIn("itemMz13", 460)).then(700ms, "funB42"),
-      step("funB42").prompt(28, "hitMc27").carry(21, setFrame("itemMz12", 2))
-          .dropOn(18, "hitMc17", play(bowl, "a5")).onMiss(setFrame("itemMz12", 1)),
-      step("funB43").prompt(29, "hitMc28").carry(22, setFrame("itemMz12", 3))
-          .dropOn(18, "hitMc17", play(bowl, "a6")).onMiss(setFrame("itemMz12", 2)),
+       // Two eggs.
+       step("funB40").arranges(scene(8), slideIn("itemMz12", -358)).then(700ms, "funB41"),
+       step("funB41").arranges(slideIn("itemMz13", 460)).then(700ms, "funB42"),
+       step("funB42").prompt(28, "hitMc27").carry(21, setFrame("itemMz12", 2))
+           .dropOn(18, "hitMc17", play(bowl, "a5")).onMiss(setFrame("itemMz12", 1)),
+       step("funB43").prompt(29, "hitMc28").carry(22, setFrame("itemMz12", 3))
+           .dropOn(18, "hitMc17", play(bowl, "a6")).onMiss(setFrame("itemMz12", 2)),
 
-      // The mixer beats it pale and fluffy.
-      step("funB44").prompt(30, "hitMc29").carry(23, hide("itemMz13"))
-          .dropOn(18, "hitMc17", setFrame(bowl, "a7")).onMiss(show("itemMz13")),
-      step("funB57").carry(27).trace(2, play(bowl, "a8")),
-      step("funB45").arranges(putBack("itemMz13"), moveTo("itemMz13", 1600),
-                              moveTo("itemMz12", -800)).then(700ms, "funB46"),
-      step("funB46").arranges(zoomOut("itemMz5")).then(700ms, "funB47"),
-  };
+       // The mixer beats it pale and fluffy.
+       step("funB44").prompt(30, "hitMc29").carry(23, hide("itemMz13"))
+           .dropOn(18, "hitMc17", setFrame(bowl, "a7")).onMiss(show("itemMz13")),
+       step("funB57").carry(27).trace(2, play(bowl, "a8")),
+       step("funB45").arranges(putBack("itemMz13"), moveTo("itemMz13", 1600),
+                               moveTo("itemMz12", -800)).then(700ms, "funB46"),
+       step("funB46").arranges(zoomOut("itemMz5")).then(700ms, "funB47")},
+  });
 }
 
 Steps strawberryMilk() {

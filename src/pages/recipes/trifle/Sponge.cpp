@@ -4,47 +4,44 @@ namespace tovila::cooking::strawberry_trifle {
 
 // clang-format off
 Steps batter() {
-  return {
+  return chain({
       // The butter and four eggs.
-      step("funXX19").arranges(scene(3), appear("thingsA4")).then(600ms, "funXX20"),
-      step("funXX20").arranges(appear("thingsA5")).then(600ms, "funXX21"),
-      step("funXX21").arranges(appear("thingsA6")).then(600ms, "funXX22"),
-      step("funXX22").prompt(15, "hitZx14").carry(499, hide("thingsA6"))
-          .dropOn(16, "hitZx15", play("thingsA4")).onMiss(show("thingsA6")),
-      step("funXX23").does(show("thingsA6"), setFrame("thingsA6", 2))
-          .prompt(17, "hitZx16").carry(500, setFrame("thingsA5", 2))
-          .dropOn(16, "hitZx15", play("thingsA4", "a2")).onMiss(setFrame("thingsA5", 1)),
-      step("funXX24").prompt(18, "hitZx17").carry(501, setFrame("thingsA5", 3))
-          .dropOn(16, "hitZx15", play("thingsA4", "a3")).onMiss(setFrame("thingsA5", 2)),
-      step("funXX25").prompt(19, "hitZx18").carry(502, setFrame("thingsA5", 4))
-          .dropOn(16, "hitZx15", play("thingsA4", "a4")).onMiss(setFrame("thingsA5", 3)),
-      step("funXX26").prompt(20, "hitZx19").carry(503, setFrame("thingsA5", 5))
-          .dropOn(16, "hitZx15", play("thingsA4", "a5")).onMiss(setFrame("thingsA5", 4)),
-      step("funXX27").arranges(slide("thingsA6", 1500), slide("thingsA5", -800))
-          .then(500ms, "funXX28"),
+      {step("funXX19").arranges(scene(3), appear("thingsA4")).then(600ms, "funXX20"),
+       step("funXX20").arranges(appear("thingsA5")).then(600ms, "funXX21"),
+       step("funXX21").arranges(appear("thingsA6")).then(600ms, "funXX22"),
+       step("funXX22").prompt(15, "hitZx14").carry(499, hide("thingsA6"))
+           .dropOn(16, "hitZx15", play("thingsA4")).onMiss(show("thingsA6")),
+       step("funXX23").does(show("thingsA6"), setFrame("thingsA6", 2))
+           .prompt(17, "hitZx16").carry(500, setFrame("thingsA5", 2))
+           .dropOn(16, "hitZx15", play("thingsA4", "a2")).onMiss(setFrame("thingsA5", 1)),
+       step("funXX24").prompt(18, "hitZx17").carry(501, setFrame("thingsA5", 3))
+           .dropOn(16, "hitZx15", play("thingsA4", "a3")).onMiss(setFrame("thingsA5", 2)),
+       step("funXX25").prompt(19, "hitZx18").carry(502, setFrame("thingsA5", 4))
+           .dropOn(16, "hitZx15", play("thingsA4", "a4")).onMiss(setFrame("thingsA5", 3)),
+       step("funXX26").prompt(20, "hitZx19").carry(503, setFrame("thingsA5", 5))
+           .dropOn(16, "hitZx15", play("thingsA4", "a5")).onMiss(setFrame("thingsA5", 4)),
+       step("funXX27").arranges(slide("thingsA6", 1500), slide("thingsA5", -800))
+           .then(500ms, "funXX28"),
 
-      // Flour and sugar are snipped open and shaken in.
-      step("funXX28").arranges(scene(4), slide("thingsA7", 316)).then(500ms, "funXX29"),
-      step("funXX29").arranges(slide("thingsA8", -350)).then(500ms, "funXX30"),
-      step("funXX30").prompt(21, "hitZx20").carry(504, rack(kScissorsOut))
-          .stroke(6, sound(clicksound), play("thingsA7/aa")),
-      step("funXX31").does(rack(kAllHanging)).prompt(22, "hitZx21").carry(505, hide("thingsA7"))
-          .dropOn(16, "hitZx15", play("thingsA4", "a6")).onMiss(show("thingsA7")),
-      step("funXX32").does(show("thingsA7")).prompt(23, "hitZx22").carry(504, rack(kScissorsOut))
-          .stroke(7, sound(clicksound), play("thingsA8/aa")),
-      step("funXX33").does(rack(kAllHanging)).prompt(24, "hitZx23").carry(506, hide("thingsA8"))
-          .dropOn(16, "hitZx15", play("thingsA4", "a7")).onMiss(show("thingsA8")),
-      step("funXX34").does(show("thingsA8")).then(500ms, "funXX35"),
-      step("funXX35").arranges(slide("thingsA7", 1200), slide("thingsA8", -900))
-          .then(500ms, "funXX36"),
+       // Flour and sugar are snipped open and shaken in.
+       step("funXX28").arranges(scene(4), slide("thingsA7", 316)).then(500ms, "funXX29"),
+       step("funXX29").arranges(slide("thingsA8", -350)).then(500ms, "funXX30")},
+      snipAndPour(scissors(), {"funXX30", "funXX31", {21, "hitZx20"}, 6, play("thingsA7/aa"),
+                               {22, "hitZx21"}, "thingsA7", 505, {16, "hitZx15"}, play("thingsA4", "a6")}),
+      snipAndPour(scissors(), {"funXX32", "funXX33", {23, "hitZx22"}, 7, play("thingsA8/aa"),
+                               {24, "hitZx23"}, "thingsA8", 506, {16, "hitZx15"}, play("thingsA4", "a7"),
+                               {show("thingsA7")}}),
+      {step("funXX34").does(show("thingsA8")).then(500ms, "funXX35"),
+       step("funXX35").arranges(slide("thingsA7", 1200), slide("thingsA8", -900))
+           .then(500ms, "funXX36"),
 
-      // The mixer goes in, on and off.
-      step("funXX36").prompt(25, "hitZx24").carry(507, rack(kMixerOut))
-          .dropOn(16, "hitZx15", setFrame("thingsA4", "a8"))
-          .onMiss(rack(kAllHanging)).then(500ms, "funXX37"),
-      step("funXX37").prompt(26, "hitZx25").tap(sound(mixersound), play("thingsA4", "a9")),
-      step("funXX38").prompt(27, "hitZx26").tap(silence(watersoundChannel), play("thingsA4", "a10")),
-  };
+       // The mixer goes in, on and off.
+       step("funXX36").prompt(25, "hitZx24").carry(507, rack(kMixerOut))
+           .dropOn(16, "hitZx15", setFrame("thingsA4", "a8"))
+           .onMiss(rack(kAllHanging)).then(500ms, "funXX37"),
+       step("funXX37").prompt(26, "hitZx25").tap(sound(mixersound), play("thingsA4", "a9")),
+       step("funXX38").prompt(27, "hitZx26").tap(silence(watersoundChannel), play("thingsA4", "a10"))},
+  });
 }
 
 Steps baking() {

@@ -1,7 +1,7 @@
 // The stations of the strawberry trifle, in the order of play.
 #pragma once
 
-#include "pages/cooking/CookingStep.h"
+#include "pages/recipes/Stations.h"
 
 namespace tovila::cooking::strawberry_trifle {
 
@@ -10,6 +10,7 @@ inline constexpr const char* kRack = "stickPanelM";
 enum RackFrame { kAllHanging = 1, kKnifeOut, kScissorsOut, kMixerOut, kLayerPlan = 6 };
 
 inline Act rack(RackFrame frame) { return setFrame(kRack, frame); }
+inline Tool scissors() { return {504, rack(kScissorsOut), {rack(kAllHanging)}, clicksound}; }
 
 Steps custard();
 Steps setting();
