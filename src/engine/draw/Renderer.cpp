@@ -11,7 +11,7 @@ namespace tovila {
 namespace {
 
 // The cache holds as many pixels as this many screens.
-constexpr std::size_t kScreensCached = 6;
+constexpr std::size_t kScreensCached = 4;
 
 Rect areaOf(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width(), 1.0 * bitmap.height()}; }
 
