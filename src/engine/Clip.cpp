@@ -39,6 +39,7 @@ std::shared_ptr<Node> nodeOf(const Element& element, double time) {
   node->visible = element.visible;
   node->input = element.input;
   node->isMask = element.mask;
+  node->inFront = element.front;
   node->detail = element.detail;
   node->filters = element.filters;
   return node;

@@ -59,6 +59,15 @@ void Node::insertChild(std::shared_ptr<Node> child, int depth) {
   child->announceArrival();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): as above
+void Node::insertBehind(std::shared_ptr<Node> child, const Node& sibling) {
+  adopt(child, sibling.depth_);
+  std::erase(children_, child);
+  const auto place = std::ranges::find(children_, &sibling, &std::shared_ptr<Node>::get);
+  children_.insert(place, child);
+  child->announceArrival();
+}
+
 void Node::removeFromParent() {
   if (!parent_) return;
   const auto self = shared_from_this();

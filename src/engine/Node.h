@@ -55,6 +55,9 @@ class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
   bool buttonMode = false;
   // Not drawn: its siblings show only where it would be.
   bool isMask = false;
+  // Drawn after everything else that its part of the stage holds, as a hint is over what is
+  // carried. Its place in the tree still decides what it presses.
+  bool inFront = false;
   // The scale at which its pictures are rasterised, so that growing and shrinking need no new ones.
   double detail = 1;
   Disguise disguise;
@@ -77,6 +80,8 @@ class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
   }
   // Puts the child in front of those of the same or a lower depth.
   void insertChild(std::shared_ptr<Node> child, int depth);
+  // Puts the child just behind one of the others.
+  void insertBehind(std::shared_ptr<Node> child, const Node& sibling);
   // The node lives on at least until the stage has finished with the event or tick in hand.
   void removeFromParent();
   void removeChildren();

@@ -13,7 +13,13 @@ constexpr std::string_view kPress = "press";
 
 RestaurantStage::RestaurantStage(GameRoot& root, Clip& bgclip, Zoom& zoom, const StageRow& row,
                                  Action done)
-    : root(root), bgclip(bgclip), zoom(zoom), row(row), scope(root.stage), done_(std::move(done)) {
+    : root(root),
+      bgclip(bgclip),
+      zoom(zoom),
+      row(row),
+      scope(root.stage),
+      done_(std::move(done)),
+      lift_(root.stage, root.library) {
   // The carried thing hears every release, also where its art is hollow or covered.
   scope.listen(root.stage, event::kUp, [this](Event&) {
     if (const Action released = released_) released();
@@ -98,10 +104,12 @@ void RestaurantStage::carry(Node& node, Action released) {
   node.visible = true;
   node.raise();
   root.stage.pointer().startDrag(node);
+  lift_.hold(node, node);
   root.trace("carry", node.name);
 }
 
 void RestaurantStage::letGo() {
+  lift_.putDown();
   root.stage.pointer().stopDrag();
   dummy_mc_ = nullptr;
   released_ = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/Clip.h"
 #include "engine/Scope.h"
 #include "restaurant/StageTable.h"
+#include "shell/Lift.h"
 
 namespace tovila {
 
@@ -81,6 +82,7 @@ class RestaurantStage {
   std::map<std::string, Action> calls_;
   Node* dummy_mc_ = nullptr;  // what is carried
   Action released_;
+  Lift lift_;
 };
 
 }  // namespace tovila

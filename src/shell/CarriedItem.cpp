@@ -16,7 +16,10 @@ bool isPointerFrame(int frame) {
 }  // namespace
 
 CarriedItem::CarriedItem(GameRoot& root)
-    : root_(root), dragMc_(root.view().child("dragMc")), scope_(root.stage) {
+    : root_(root),
+      dragMc_(root.view().child("dragMc")),
+      lift_(root.stage, root.library),
+      scope_(root.stage) {
   scope_.listen(root.stage, event::kMove, [this](Event& move) {
     // An overlay hides the carried item, so the pointer must show there.
     if (root_.view().contains(*move.target))
@@ -56,6 +59,7 @@ void CarriedItem::carry(int frame) {
   Pointer& pointer = root_.stage.pointer();
   setFrame(frame);
   pointer.startDrag(dragMc_);
+  lift_.hold(dragMc_, *clip_);
   if (isPointerFrame(frame))
     pointer.showCursor();
   else
@@ -73,6 +77,7 @@ void CarriedItem::setFrame(int frame) {
 
 void CarriedItem::park(double idleX) {
   setFrame(kIdleFrame);
+  lift_.putDown();
   root_.stage.pointer().stopDrag();
   root_.stage.pointer().showCursor();
   dragMc_.x = idleX;

@@ -8,6 +8,7 @@
 
 #include "engine/Clip.h"
 #include "engine/Scope.h"
+#include "shell/Lift.h"
 
 namespace tovila {
 
@@ -47,6 +48,7 @@ class CarriedItem {
   Node& dragMc_;
   std::shared_ptr<Clip> clip_;
   std::vector<std::weak_ptr<Node>> buttons_;
+  Lift lift_;
   Scope scope_;
 };
 

@@ -64,6 +64,23 @@ TEST_F(RendererTest, DrawsColoursPartsMasksAlphaAndFilters) {
   EXPECT_LT(colourAt(picture, 263, 500) >> 8 & 0xFF, 0x10) << "a see-through box hides nothing";
 }
 
+TEST_F(RendererTest, AHintInFrontCoversWhatComesLaterInItsPartOfTheStageButNotTheNextPart) {
+  show(R"(<clip id="overlay"><box x="500" y="100" w="40" h="40" colour="#00F"/></clip>
+    <clip id="main">
+      <group>
+        <box inFront="true" x="100" y="100" w="40" h="40" colour="#0F0"/>
+        <group alpha="0.5"><box inFront="true" x="300" y="100" w="40" h="40" colour="black"/></group>
+        <box inFront="true" x="500" y="100" w="40" h="40" colour="#0F0"/>
+      </group>
+      <box x="100" y="100" w="40" h="40" colour="#F00"/>
+    </clip>)");
+  stage->addChild(library->make("t/t:overlay"));
+  const Bitmap picture = renderer.capture(*stage);
+  EXPECT_EQ(colourAt(picture, 100, 100), 0x00FF00) << "over the carried thing";
+  EXPECT_EQ(colourAt(picture, 500, 100), 0x0000FF) << "under an overlay";
+  EXPECT_GT(colourAt(picture, 300, 100) & 0xFF, 0x70) << "faded with what holds it";
+}
+
 TEST_F(RendererTest, APictureThatHasBarelyBegunToGrowDoesNotSpoilTheRest) {
   Clip& clip = show(R"(<clip id="main">
       <picture name="growing" src="t/ring" x="620.5" y="537.5"/>

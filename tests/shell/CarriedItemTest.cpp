@@ -48,6 +48,25 @@ TEST_F(CarriedItemTest, ShowsInTheNextShopAfterLeavingByTheMenuButtonWithSomethi
   EXPECT_EQ(seenAt(kMenuButton), "item");
 }
 
+TEST_F(CarriedItemTest, IsHeldUpOverAShadowThatGoesWithItAndLeavesItsHitAreaAsItWas) {
+  const Rect hit = dragMc.hitMc().localBounds();
+  dragMc.carry(kKnife);
+  for (const Point at : {kCounter, Point{300, 400}}) {
+    ASSERT_EQ(seenAt(at), "item");
+    const Node* shadow = run.shown("heldShadow");
+    ASSERT_NE(shadow, nullptr);
+    const Rect picture = dragMc.clip().stageBounds();
+    EXPECT_GT(shadow->stageBounds().y, picture.y + picture.height);
+    EXPECT_NEAR(shadow->stageBounds().centre().x, picture.centre().x, picture.width / 2);
+  }
+  EXPECT_EQ(dragMc.hitMc().localBounds(), hit);
+  ASSERT_EQ(seenAt(kMenuButton), "arrow");
+  EXPECT_EQ(run.shown("heldShadow"), nullptr);
+  ASSERT_EQ(seenAt(kCounter), "item");
+  dragMc.park();
+  EXPECT_EQ(run.shown("heldShadow"), nullptr);
+}
+
 TEST_F(CarriedItemTest, OnlyAParkThatPutsSomethingAwayStopsTheMixer) {
   dragMc.carry(kKnife);
   for (const bool stops : {true, false}) {

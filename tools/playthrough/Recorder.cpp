@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <numbers>
 #include <sstream>
 #include <utility>
 
@@ -34,6 +35,48 @@ double blitMillis() {
     times.push_back(millisOf(std::chrono::steady_clock::now() - start));
   }
   return percentile(times, 0.5);
+}
+
+// A fingertip on the point of the stage that is pressed, or that carries something, so that a
+// still shows what is in the hand. The game itself draws none.
+void drawFinger(const Bitmap& picture, Point at, bool pressed) {
+  const Canvas canvas = picture.canvas();
+  cairo_t* pen = canvas.get();
+  const double scale = picture.width() / double{kStageWidth};
+  cairo_scale(pen, scale, scale);
+  cairo_translate(pen, at.x, at.y);
+  if (pressed) {
+    cairo_arc(pen, 0, 0, 15, 0, 2 * std::numbers::pi);
+    setSource(pen, Colour{0xFFFFFF}, 0.5);
+    cairo_fill_preserve(pen);
+    setSource(pen, Colour{0x5B3326}, 0.8);
+    cairo_set_line_width(pen, 3);
+    cairo_stroke(pen);
+  }
+  // The finger comes from the lower right, its tip on the point.
+  cairo_rotate(pen, -std::numbers::pi / 5);
+  cairo_new_path(pen);
+  cairo_arc(pen, 0, 11, 11, std::numbers::pi, 2 * std::numbers::pi);
+  cairo_line_to(pen, 12, 74);
+  cairo_line_to(pen, -12, 74);
+  cairo_close_path(pen);
+  setSource(pen, Colour{0xF7C6A3});
+  cairo_fill_preserve(pen);
+  setSource(pen, Colour{0x5B3326});
+  cairo_set_line_width(pen, 3);
+  cairo_stroke(pen);
+  // The nail.
+  cairo_new_path(pen);
+  cairo_arc(pen, 0, 11, 6, std::numbers::pi, 2 * std::numbers::pi);
+  cairo_line_to(pen, 6, 20);
+  cairo_line_to(pen, -6, 20);
+  cairo_close_path(pen);
+  setSource(pen, Colour{0xFFE6D8});
+  cairo_fill_preserve(pen);
+  setSource(pen, Colour{0x5B3326});
+  cairo_set_line_width(pen, 1.5);
+  cairo_stroke(pen);
+  picture.markChanged();
 }
 
 }  // namespace
@@ -106,6 +149,9 @@ void Recorder::shot(std::string_view name) {
   std::ranges::replace(flat, '/', '-');
   const Bitmap picture =
       game_->renderer().capture(game_->stage(), kStageRect, options_.width, options_.height);
+  const Pointer& pointer = game_->stage().pointer();
+  if (pointer.pressed() || pointer.dragged())
+    drawFinger(picture, pointer.position(), pointer.pressed());
   if (!picture.savePng(options_.shots + '/' + flat))
     throw std::runtime_error("cannot write " + flat);
 }

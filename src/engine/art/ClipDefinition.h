@@ -40,6 +40,7 @@ struct Element {
   Input input = Input::Normal;
   bool visible = true;
   bool mask = false;
+  bool front = false;
   std::string name;
   FrameSet on;
   std::vector<Motion> motions;

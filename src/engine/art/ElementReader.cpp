@@ -80,8 +80,11 @@ Ease readPlacement(Attributes& attributes, Element& element) {
   if (const auto on = attributes.take("on")) element.on = FrameSet::parse(*on);
   element.visible = attributes.flag("visible", true);
   element.mask = attributes.flag("mask", false);
+  element.front = attributes.flag("inFront", false);
   element.input =
       attributes.choice("input", Input::Normal, {{"none", Input::None}, {"whole", Input::Whole}});
+  // What is drawn out of its order would be pressed in the wrong place.
+  if (element.front) element.input = Input::None;
   if (const auto glow = attributes.take("glow")) element.filters = readGlow(*glow);
   if (const auto over = attributes.take("over")) {
     using Pin = Anchor::Pin;

@@ -53,8 +53,10 @@ const DrawStep* DrawList::find(const DrawStep& like) const {
 }
 
 Rect DrawList::addNode(const Node& node, const State& outer) {
-  const State state{outer.matrix * node.toParent(), outer.detail * node.detail};
-  const bool seen = node.visible && node.alpha * node.disguise.alpha >= kLeastAlpha;
+  const double alpha = node.alpha * node.disguise.alpha;
+  const State state{outer.matrix * node.toParent(), outer.detail * node.detail,
+                    outer.alpha * alpha};
+  const bool seen = node.visible && alpha >= kLeastAlpha;
   return seen && state.matrix.invertible() ? addContent(node, state) : Rect{};
 }
 
@@ -102,8 +104,36 @@ Rect DrawList::addContent(const Node& node, const State& state) {
 
 Rect DrawList::addInside(const Node& node, const State& state) {
   Rect box = addShape(node, state);
-  for (const auto& child : node.children())
-    if (!child->isMask) box = box.united(addNode(*child, state));
+  ++depth_;
+  for (const auto& child : node.children()) {
+    if (child->isMask) continue;
+    if (child->inFront && depth_ > 1) {
+      inFront_.emplace_back(child.get(), state);
+      continue;
+    }
+    const std::size_t waiting = inFront_.size();
+    box = box.united(addNode(*child, state));
+    // What each part of the stage (the game, an overlay) holds in front ends that part.
+    if (depth_ == 1)
+      while (inFront_.size() > waiting) {
+        const auto [front, outer] = inFront_[waiting];
+        inFront_.erase(inFront_.begin() + static_cast<std::ptrdiff_t>(waiting));
+        box = box.united(addInFront(*front, outer));
+      }
+  }
+  --depth_;
+  return box;
+}
+
+Rect DrawList::addInFront(const Node& node, const State& outer) {
+  const std::size_t start = steps_.size();
+  const Rect box = addNode(node, outer);
+  if (outer.alpha < 1)
+    for (std::size_t i = start; i < steps_.size();) {
+      steps_[i].alpha *= outer.alpha;
+      const bool layer = steps_[i].kind == DrawStep::Kind::Layer;
+      i += 1 + (layer ? steps_[i].content + steps_[i].mask : 0);
+    }
   return box;
 }
 

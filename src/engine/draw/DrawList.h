@@ -59,6 +59,7 @@ class DrawList {
   struct State {
     Matrix matrix;
     double detail = 1;
+    double alpha = 1;  // of all that holds it, which a node drawn in front must take along
   };
 
   // A node with children, as the next frame needs to know it.
@@ -77,6 +78,7 @@ class DrawList {
   Rect addContent(const Node& node, const State& state);
   Rect addInside(const Node& node, const State& state);
   Rect addShape(const Node& node, const State& state);
+  Rect addInFront(const Node& node, const State& outer);
   // Adds a moving crowd as one picture, and nothing for any other node.
   std::optional<Rect> addCrowd(const Node& node, const State& state);
 
@@ -88,6 +90,9 @@ class DrawList {
   const DrawStep* find(const DrawStep& like) const;
 
   std::vector<DrawStep> steps_;
+  // Nodes that are drawn `inFront`, and the depth of the walk at which they will be.
+  std::vector<std::pair<const Node*, State>> inFront_;
+  int depth_ = 0;
   std::vector<std::pair<std::uint64_t, std::size_t>> index_;  // identities and their steps, sorted
   std::vector<Holder> holders_;                               // sorted by look
   const DrawList* before_ = nullptr;
