@@ -187,6 +187,16 @@ Rect Node::boundsUnder(const Matrix& matrix) const {
   return window ? bounds.intersected(window->boundsUnder(matrix * window->toParent())) : bounds;
 }
 
+Rect Node::drawnUnder(const Matrix& matrix) const {
+  Rect bounds = paints() ? matrix.apply(inkBounds()) : Rect{};
+  for (const auto& child : children_) {
+    if (child->visible && !child->isMask)
+      bounds = bounds.united(child->drawnUnder(matrix * child->toParent()));
+  }
+  const Node* window = mask();
+  return window ? bounds.intersected(window->boundsUnder(matrix * window->toParent())) : bounds;
+}
+
 bool Node::coversLocal(Point point) const {
   const auto covering = [point](const Node& child) {
     const Matrix matrix = child.toParent();

@@ -113,6 +113,9 @@ class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
   Rect localBounds() const { return boundsUnder({}); }
   Rect stageBounds() const { return boundsUnder(toStage()); }
   Rect boundsUnder(const Matrix& matrix) const;
+  // On the stage, of what is drawn alone: without zones and other unseen shapes.
+  Rect drawnBounds() const { return drawnUnder(toStage()); }
+  Rect drawnUnder(const Matrix& matrix) const;
   bool overlaps(const Node& other) const { return stageBounds().overlaps(other.stageBounds()); }
   // Whether the shape of the node or of a visible child covers this point of the stage.
   bool covers(Point onStage) const { return coversLocal(fromStage(onStage)); }

@@ -61,12 +61,28 @@ void RestaurantStage::flashIn(Node& node) const {
 }
 
 void RestaurantStage::hintAt(Point spot, const Node* meant) const {
+  Node& hand = showHint(spot);
+  Node& ring = hand.child("ring");
+  ring.visible = meant != nullptr;
+  if (!meant) return;
+  ring.moveTo(hand.fromStage(meant->toStage().apply(Point{})));
+  hand.child("tip").moveTo(ring.position() + kIntoRing);
+}
+
+void RestaurantStage::hintOver(const Node& node, double height) const {
+  Node& hand = showHint(node.position() - Point{0, height});
+  const Rect drawn = node.drawnBounds();
+  if (drawn.empty()) return;
+  hand.child("tip").moveTo(hand.fromStage({drawn.centre().x, drawn.y + kIntoTop}));
+}
+
+Node& RestaurantStage::showHint(Point spot) const {
   Node& hand = clip("hand_mc");
   hand.moveTo(spot);
   hand.visible = true;
-  Node& ring = hand.child("ring");
-  ring.visible = meant != nullptr;
-  if (meant) ring.moveTo(hand.fromStage(meant->toStage().apply(Point{})));
+  hand.child("ring").visible = false;
+  hand.child("tip").moveTo(kTip);
+  return hand;
 }
 
 void RestaurantStage::hideHint() const { clip("hand_mc").visible = false; }

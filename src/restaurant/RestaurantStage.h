@@ -43,11 +43,11 @@ class RestaurantStage {
   void slideIn(Node& node, Point to, Action done);
   void flashIn(Node& node) const;
 
-  // Where the arrow alone would leave a doubt, a ring marks the origin of what is `meant`.
+  // The hint stands at `spot`. Where the arrow alone would leave a doubt, a ring marks the origin
+  // of what is `meant`, and the arrow points into the ring.
   void hintAt(Point spot, const Node* meant = nullptr) const;
-  void hintOver(const Node& node, double height) const {
-    hintAt(node.position() - Point{0, height});
-  }
+  // The hint stands `height` over the node's origin, and its arrow reaches down to the node.
+  void hintOver(const Node& node, double height) const;
   void hideHint() const;
 
   // Presses count only while nothing is carried. A node has one such handler at most.
@@ -76,6 +76,13 @@ class RestaurantStage {
   Scope scope;
 
  private:
+  // Where the arrow's tip stands in the hint: by itself, in a ring, or on the top of a thing.
+  static constexpr Point kTip{0, 24};
+  static constexpr Point kIntoRing{0, -6};
+  static constexpr double kIntoTop = 8;
+
+  Node& showHint(Point spot) const;
+
   Action done_;
   std::size_t next_ = 0;
   std::vector<std::unique_ptr<Step>> steps_;

@@ -48,7 +48,7 @@ void Lift::fit() {
   const auto picture = picture_.lock();
   Node* holder = shadow_->parent();
   if (!carried || !picture || !holder) return;
-  const Rect box = picture->stageBounds();
+  const Rect box = picture->drawnBounds();
   shadow_->visible = carried->visible && !box.empty();
   if (!shadow_->visible) return;
   const double width = std::clamp(box.width * kShare, kNarrowest, kWidest);
