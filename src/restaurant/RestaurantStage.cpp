@@ -60,20 +60,22 @@ void RestaurantStage::flashIn(Node& node) const {
   root.stage.transitions().photoIn(node, 600ms);
 }
 
-void RestaurantStage::hintAt(Point spot, const Node* meant) const {
+void RestaurantStage::hintAt(Point spot, Aim aim) const {
   Node& hand = showHint(spot);
-  Node& ring = hand.child("ring");
-  ring.visible = meant != nullptr;
-  if (!meant) return;
-  ring.moveTo(hand.fromStage(meant->toStage().apply(Point{})));
-  hand.child("tip").moveTo(ring.position() + kIntoRing);
+  Node& tip = hand.child("tip");
+  if (aim.meant) {
+    Node& ring = hand.child("ring");
+    ring.visible = true;
+    ring.moveTo(hand.fromStage(aim.meant->toStage().apply(Point{})));
+    tip.moveTo(ring.position() + kIntoRing);
+  } else if (const Rect drawn = aim.onto ? aim.onto->drawnBounds() : Rect{}; !drawn.empty()) {
+    const Point top = hand.fromStage({0, drawn.y + kIntoTop});
+    if (top.y > tip.y) tip.y = top.y;
+  }
 }
 
 void RestaurantStage::hintOver(const Node& node, double height) const {
-  Node& hand = showHint(node.position() - Point{0, height});
-  const Rect drawn = node.drawnBounds();
-  if (drawn.empty()) return;
-  hand.child("tip").moveTo(hand.fromStage({drawn.centre().x, drawn.y + kIntoTop}));
+  hintAt(node.position() - Point{0, height}, {.onto = &node});
 }
 
 Node& RestaurantStage::showHint(Point spot) const {
@@ -137,13 +139,13 @@ void RestaurantStage::putAway() {
   hideHint();
 }
 
-void RestaurantStage::offer(const Item& item, Point target, const Node* meant,
+void RestaurantStage::offer(const Item& item, Point target, Aim aim,
                             std::function<void(Clip&)> released) {
   Clip& offered = clip("item", item.number);
   hintOver(offered, row.offerHeight);
-  onNextPress(offered, [this, &offered, item, target, meant, released = std::move(released)] {
+  onNextPress(offered, [this, &offered, item, target, aim, released = std::move(released)] {
     sound("btns");
-    hintAt(target, meant);
+    hintAt(target, aim);
     if (item.container) offered.nextFrame();
     Clip& carried = item.container ? clip("obj") : offered;
     carry(carried, [&carried, released] { released(carried); });

@@ -15,6 +15,14 @@ class GameRoot;
 class Step;
 class Zoom;
 
+// What the hint's arrow points at. Where the arrow alone would leave a doubt, a ring marks the
+// origin of what is `meant`, and the arrow points into it; else the arrow may reach down `onto` the
+// top of a thing, at the hint's own x.
+struct HintAim {
+  const Node* meant = nullptr;
+  const Node* onto = nullptr;
+};
+
 class RestaurantStage {
  public:
   static constexpr Millis kSlideTime = 500ms;
@@ -43,9 +51,8 @@ class RestaurantStage {
   void slideIn(Node& node, Point to, Action done);
   void flashIn(Node& node) const;
 
-  // The hint stands at `spot`. Where the arrow alone would leave a doubt, a ring marks the origin
-  // of what is `meant`, and the arrow points into the ring.
-  void hintAt(Point spot, const Node* meant = nullptr) const;
+  using Aim = HintAim;
+  void hintAt(Point spot, Aim aim = {}) const;
   // The hint stands `height` over the node's origin, and its arrow reaches down to the node.
   void hintOver(const Node& node, double height) const;
   void hideHint() const;
@@ -63,8 +70,7 @@ class RestaurantStage {
   void putAway();
   // Hints at the item until it is picked, and then at `target`. `released` is told of the clip that
   // is carried.
-  void offer(const Item& item, Point target, const Node* meant,
-             std::function<void(Clip&)> released);
+  void offer(const Item& item, Point target, Aim aim, std::function<void(Clip&)> released);
   // Where the hint stands while the item is on its way to the bowl.
   Point bowlTarget(const Item& item) const;
 

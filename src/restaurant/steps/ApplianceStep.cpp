@@ -54,7 +54,7 @@ void ApplianceStep::twenf() {
 
 void ApplianceStep::armDoor(std::string_view zone, Point hint) {
   Node& door = ovan_.child(zone);
-  stage.hintAt(ovan_.position() + hint, &door);
+  stage.hintAt(ovan_.position() + hint, {&door});
   stage.onNextPress(door, [this] {
     stage.hideHint();
     RestaurantStage::playOn(ovan_);
@@ -63,7 +63,7 @@ void ApplianceStep::armDoor(std::string_view zone, Point hint) {
 
 void ApplianceStep::armKnob(std::string_view zone, int knobFrame, Action then) {
   Node& knob = ovan_.child(zone);
-  stage.hintAt(kKnobHint, &knob);
+  stage.hintAt(kKnobHint, {&knob});
   stage.onNextPress(knob, [this, knobFrame, then = std::move(then)] {
     stage.sound("btns");
     stage.hideHint();
@@ -76,7 +76,7 @@ void ApplianceStep::startfun() {
   raw_.child("sh").visible = true;
   stage.hintOver(raw_, stage.row.offerHeight);
   stage.onNextPress(raw_, [this] {
-    stage.hintAt(ovan_.position() + kInsideHint, &ovan_.child("bowlhit"));
+    stage.hintAt(ovan_.position() + kInsideHint, {&ovan_.child("bowlhit")});
     stage.carry(raw_, [this] { dropRaw(); });
   });
 }
@@ -98,7 +98,7 @@ void ApplianceStep::startfun1() {
     Node& carried = isOven() ? inside : stage.clip("onk");
     inside.visible = false;
     carried.setScale(inside.scaleX + kLiftedGrowth);
-    stage.hintAt(hints().placeOnStage, &place_);
+    stage.hintAt(hints().placeOnStage, {&place_});
     stage.carry(carried, [this, &carried] { dropFinished(carried); });
   });
 }

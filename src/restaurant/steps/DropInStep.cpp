@@ -8,7 +8,7 @@ void DropInStep::start() {
 }
 
 void DropInStep::startFun() {
-  stage.offer(row.item, stage.bowlTarget(row.item), bowl_.find("spot"),
+  stage.offer(row.item, stage.bowlTarget(row.item), {bowl_.find("spot"), &bowl_},
               [this](Clip& carried) { itemfuns(carried); });
 }
 

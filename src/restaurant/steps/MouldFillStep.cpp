@@ -17,7 +17,7 @@ void MouldFillStep::start() {
 }
 
 void MouldFillStep::offer() {
-  stage.offer(row.item, tray_.position() - Point{0, 100}, emptyMoulds().front(),
+  stage.offer(row.item, tray_.position() - Point{0, 100}, {emptyMoulds().front()},
               [this](Clip& piece) { drop(piece); });
 }
 

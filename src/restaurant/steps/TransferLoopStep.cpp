@@ -17,12 +17,12 @@ void TransferLoopStep::start() {
 
 void TransferLoopStep::offer() {
   tool_.gotoAndStop(kEmpty);
-  stage.offer(row.item, stage.bowlTarget(row.item), nullptr, [this](Clip&) { drop(); });
+  stage.offer(row.item, stage.bowlTarget(row.item), {.onto = &bowl_}, [this](Clip&) { drop(); });
 }
 
 void TransferLoopStep::handBack(int frame, Point nextBowl) {
   tool_.gotoAndStop(frame);
-  stage.hintAt(nextBowl - Point{0, row.hintHeight});
+  stage.hintAt(nextBowl - Point{0, row.hintHeight}, {.onto = frame == kLoaded ? &bowl1_ : &bowl_});
   stage.carry(tool_, [this] { drop(); });
 }
 
