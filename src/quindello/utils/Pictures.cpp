@@ -1,7 +1,6 @@
 #include "quindello/utils/Pictures.h"
 
-#include <thread>
-
+#include "engine/Background.h"
 #include "engine/Stage.h"
 #include "quindello/utils/Path.h"
 
@@ -40,24 +39,17 @@ void Pictures::fail(std::string error, Order order) {
 void Pictures::work() {
   if (jobs_.empty()) return;
   if (auto& result = jobs_.front().result; result.valid()) {
-    if (result.wait_for(0s) != std::future_status::ready) return;
+    if (!isReady(result)) return;
     Job ended = std::move(jobs_.front());
     jobs_.pop_front();
     if (!ended.order.owner.expired()) ended.order.done(ended.result.get());
   }
   if (jobs_.empty()) return;
-  // The thread owns all that it uses, and nothing waits for it: a game that is closed ends at once.
   Job& next = jobs_.front();
-  std::promise<Decoded> promise;
-  next.result = promise.get_future();
-  std::thread([promise = std::move(promise), read = std::move(next.read), side = next.order.side,
-               withPng = next.order.withPng]() mutable {
-    try {
-      promise.set_value(decodePicture(read().value_or(""), side, withPng));
-    } catch (...) {
-      promise.set_exception(std::current_exception());
-    }
-  }).detach();
+  next.result = inBackground(
+      [read = std::move(next.read), side = next.order.side, withPng = next.order.withPng] {
+        return decodePicture(read().value_or(""), side, withPng);
+      });
 }
 
 }  // namespace tovila::quindello

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <ranges>
 
+#include "engine/Background.h"
 #include "engine/Characters.h"
-#include "engine/TextField.h"
 #include "platform/CountedText.h"
 
 namespace tovila {
@@ -21,8 +21,9 @@ constexpr const char* LINK_COLOR = "#00C26F";
 // In 16-bit units. A shorter answer is some network's log-in or error page.
 constexpr long MIN_TEXT_LEN = 3000;
 constexpr std::size_t kMaxPageBytes = std::size_t{256} << 10;
-// The work of laying out, counted in bytes of text.
-constexpr std::size_t kBytesPerFrame = 3000;
+// The top of the page is laid out first, and then all the rest, each on a thread of its own. The
+// work is counted in bytes of text.
+constexpr std::size_t kBytesOnTop = 8000;
 constexpr std::size_t kBytesPerField = 50;
 
 // In the window's units.
@@ -67,6 +68,7 @@ PrivacyPolicy::PrivacyPolicy(Stage& stage, Library& library, Platform& platform)
       callDelay_(CALL_TRY_EVERY_SEC),
       http_(platform.http) {
   scope_.listen(stage_, event::kTick, [this](Event&) {
+    takeReadings();
     retry();
     if (window_) layOutMore();
     if (press_) drag();
@@ -81,9 +83,12 @@ void PrivacyPolicy::download() {
   http_.send({.url = url, .maxBytes = kMaxPageBytes}, [this, url](const HttpResponse& response) {
     if (!response.ok()) {
       platform_.log.write("[errorPrivacyLoad]:" + url + ": " + response.error);
-    } else if (const std::string html = validUtf8(response.body); putIn(html)) {
-      if (const auto file = counted(html))
-        platform_.files.write(Folder::Storage, kCacheFile, *file);
+    } else {
+      std::string html = validUtf8(response.body);
+      putIn(html, [this, html] {
+        if (const auto file = counted(html))
+          platform_.files.write(Folder::Storage, kCacheFile, *file);
+      });
     }
   });
 }
@@ -95,13 +100,24 @@ void PrivacyPolicy::retry() {
   download();
 }
 
-bool PrivacyPolicy::putIn(const std::string& html) {
-  if (utf16Length(html) < MIN_TEXT_LEN) return false;
-  std::vector<Paragraph> page = readHtml(html, LINK_COLOR);
-  if (page.empty()) return false;
-  page_ = std::move(page);
-  if (window_) layOut();
-  return true;
+void PrivacyPolicy::putIn(std::string html, std::function<void()> taken) {
+  if (utf16Length(html) < MIN_TEXT_LEN) return;
+  readings_.push_back(
+      {.page = inBackground([html = std::move(html)] { return readHtml(html, LINK_COLOR); }),
+       .taken = std::move(taken)});
+}
+
+// A page that arrives later replaces one that arrived earlier, whichever is read first.
+void PrivacyPolicy::takeReadings() {
+  while (!readings_.empty() && isReady(readings_.front().page)) {
+    Reading reading = std::move(readings_.front());
+    readings_.pop_front();
+    std::vector<Paragraph> page = reading.page.get();
+    if (page.empty()) continue;
+    page_ = std::move(page);
+    if (reading.taken) reading.taken();
+    if (window_) layOut();
+  }
 }
 
 void PrivacyPolicy::show() {
@@ -127,6 +143,7 @@ void PrivacyPolicy::hide() {
 void PrivacyPolicy::layOut() {
   Node& txt = window_->child("txt");
   txt.removeChildren();
+  piece_ = {};
   window_->child("offline").visible = page_.empty();
   if (page_.empty()) {
     txt.addChild(std::make_shared<TextField>(Rect{0, 0, kColumnWidth, 600},
@@ -140,20 +157,34 @@ void PrivacyPolicy::layOut() {
   layOutMore();
 }
 
-// A long page is laid out over several frames, much faster than it can be dragged.
+// Each piece is laid out with the fonts of its own thread, and is touched here only once it is
+// done, so that no two threads share any.
 void PrivacyPolicy::layOutMore() {
   Node& txt = window_->child("txt");
-  if (txt.children().size() >= page_.size()) return;
-  for (std::size_t work = 0; work < kBytesPerFrame && txt.children().size() < page_.size();) {
-    const Paragraph& paragraph = page_[txt.children().size()];
-    TextField& field = txt.addChild(fieldFor(paragraph));
-    field.y += textHeight_;
-    textHeight_ = field.y + field.textHeight();
-    work += paragraph.markup.size() + kBytesPerField;
+  if (isReady(piece_)) {
+    for (const auto& field : piece_.get()) {
+      field->y += textHeight_;
+      textHeight_ = field->y + field->textHeight();
+      txt.addChild(field);
+    }
+    // A page that fits the window stays at its top.
+    txtYm_ = std::min(std::trunc(kTextEnd - textHeight_ - kTextMargin), txtYs_);
+    scrollTo(txt.y);
   }
-  // A page that fits the window stays at its top.
-  txtYm_ = std::min(std::trunc(kTextEnd - textHeight_ - kTextMargin), txtYs_);
-  scrollTo(txt.y);
+  if (piece_.valid() || txt.children().size() >= page_.size()) return;
+  const auto start = page_.begin() + static_cast<std::ptrdiff_t>(txt.children().size());
+  auto end = start == page_.begin() ? start : page_.end();
+  for (std::size_t work = 0; end != page_.end() && work < kBytesOnTop; ++end)
+    work += end->markup.size() + kBytesPerField;
+  std::vector<Paragraph> next(start, end);
+  piece_ = inBackground([next = std::move(next)] {
+    Piece piece;
+    for (const Paragraph& paragraph : next) {
+      piece.push_back(fieldFor(paragraph));
+      piece.back()->textHeight();
+    }
+    return piece;
+  });
 }
 
 void PrivacyPolicy::press(Event& event) {

@@ -3,8 +3,12 @@
 // a few times.
 #pragma once
 
+#include <deque>
+#include <future>
+
 #include "engine/Scope.h"
 #include "engine/Stage.h"
+#include "engine/TextField.h"
 #include "engine/art/Library.h"
 #include "platform/Platform.h"
 #include "services/adverts/HtmlText.h"
@@ -22,12 +26,24 @@ class PrivacyPolicy {
   // In front of everything on the stage.
   void show();
   void hide();
+  // A page is read and laid out on threads of its own, so that no frame waits for it: rare scripts
+  // take long to find fonts for, and a word can be thousands of letters long.
+  bool busy() const { return !readings_.empty() || piece_.valid(); }
 
  private:
+  // A text that is being read, and what follows if it is a page.
+  struct Reading {
+    std::future<std::vector<Paragraph>> page;
+    std::function<void()> taken;
+  };
+  // Paragraphs laid out, each from its own top.
+  using Piece = std::vector<std::shared_ptr<TextField>>;
+
   void download();
   void retry();
-  // False, changing nothing, for a text that is no page.
-  bool putIn(const std::string& html);
+  // A text that is no page changes nothing.
+  void putIn(std::string html, std::function<void()> taken = {});
+  void takeReadings();
   void layOut();
   void layOutMore();
   void press(Event& event);
@@ -37,7 +53,9 @@ class PrivacyPolicy {
   Stage& stage_;
   Library& library_;
   Platform& platform_;
+  std::deque<Reading> readings_;  // in the order of their arrival
   std::vector<Paragraph> page_;   // empty while there is none
+  std::future<Piece> piece_;      // the paragraphs that follow those in the window
   std::shared_ptr<Clip> window_;  // null until it is first shown
   double txtYs_ = 0;              // where the text starts
   double txtYm_ = 0;              // and how far it can be dragged

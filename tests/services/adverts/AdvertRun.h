@@ -1,6 +1,8 @@
 // A stage with the game's own clips on a headless platform, for the advert services' tests.
 #pragma once
 
+#include <thread>
+
 #include "engine/Scope.h"
 #include "engine/Stage.h"
 #include "engine/art/Library.h"
@@ -19,6 +21,15 @@ struct AdvertRun {
       stage.advance(stage.untilNextTick());
       outside.platform.http.poll();
     }
+  }
+
+  // Ticks while work goes on on other threads.
+  bool tickUntil(const std::function<bool()>& done) const {
+    for (int round = 0; round < 30'000 && !done(); ++round) {
+      tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
   }
 
   void click(std::string_view path) const {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/TextField.h"
 #include "platform/desktop/CurlHttp.h"
 #include "services/adverts/AdvertRun.h"
@@ -23,6 +25,7 @@ std::string firstParagraph(AdvertRun& run, const std::function<void()>& download
   PrivacyPolicy policy(run.stage, run.library, run.outside.platform);
   policy.show();
   download();
+  EXPECT_TRUE(run.tickUntil([&] { return !policy.busy(); }));
   const auto& first = run.stage.child("privacyPolicy/txt").children().at(0);
   std::string text = dynamic_cast<TextField&>(*first).value();
   policy.hide();
@@ -41,7 +44,7 @@ TEST(PrivacyPolicy, DownloadsFromATrustedServerOnly) {
   CurlHttp http(server.caFile());
   AdvertRun run({{"privacyHost", stranger.host()}}, &http);
   const auto until = [&](const std::function<bool()>& done) {
-    return firstParagraph(run, [&] { EXPECT_TRUE(pollUntil(http, done)); });
+    return firstParagraph(run, [&] { EXPECT_TRUE(run.tickUntil(done)); });
   };
 
   EXPECT_EQ(until([&] { return run.outside.log.contains("[errorPrivacyLoad]:"); }),
@@ -82,20 +85,27 @@ TEST(PrivacyPolicy, TriesFiveMoreTimesWhileItHasNoPage) {
   AdvertRun online;
   online.outside.http.answer = [](const HttpRequest&) { return HttpResponse{.body = page("A")}; };
   const PrivacyPolicy content(online.stage, online.library, online.outside.platform);
+  online.tick();
+  ASSERT_TRUE(online.tickUntil([&] { return !content.busy(); }));
   online.tick(1000);
   EXPECT_EQ(online.outside.http.sent.size(), 1U);
 }
 
-TEST(PrivacyPolicy, ALongPageIsLaidOutBitByBitAndAShortOneStaysAtItsTop) {
+TEST(PrivacyPolicy, ALongPageShowsItsTopFirstAndAShortOneStaysAtItsTop) {
   AdvertRun run;
   std::string html = page("A", 55'000);
   run.outside.http.answer = [&](const HttpRequest&) { return HttpResponse{.body = html}; };
   PrivacyPolicy policy(run.stage, run.library, run.outside.platform);
   run.tick();
+  ASSERT_TRUE(run.tickUntil([&] { return !policy.busy(); }));
   policy.show();
   const auto& fields = run.stage.child("privacyPolicy/txt").children();
-  EXPECT_LT(fields.size(), 100U);
-  run.tick(60);
+  std::set<std::size_t> counts;
+  EXPECT_TRUE(run.tickUntil([&] {
+    counts.insert(fields.size());
+    return !policy.busy();
+  }));
+  EXPECT_EQ(counts.size(), 3U) << "nothing, the top, then all";
   EXPECT_EQ(fields.size(), readHtml(html, "").size());
   EXPECT_TRUE(fields.front()->visible && !fields.back()->visible);
   policy.hide();
@@ -104,6 +114,7 @@ TEST(PrivacyPolicy, ALongPageIsLaidOutBitByBitAndAShortOneStaysAtItsTop) {
   PrivacyPolicy second(run.stage, run.library, run.outside.platform);
   second.show();
   run.tick();
+  ASSERT_TRUE(run.tickUntil([&] { return !second.busy(); }));
   run.stage.pointer().move({640, 600});
   run.stage.pointer().press();
   run.stage.pointer().move({640, 100});
@@ -116,8 +127,9 @@ TEST(PrivacyPolicy, IsDraggedBetweenItsEndsAndKeepsItsPressesFromTheGame) {
   AdvertRun run;
   run.outside.http.answer = [](const HttpRequest&) { return HttpResponse{.body = page("A")}; };
   PrivacyPolicy policy(run.stage, run.library, run.outside.platform);
-  run.tick();
   policy.show();
+  run.tick();
+  ASSERT_TRUE(run.tickUntil([&] { return !policy.busy(); }));
   run.scope.listen(run.stage, event::kDown, [](Event&) { ADD_FAILURE() << "a press got through"; });
   const Node& txt = run.stage.child("privacyPolicy/txt");
   const Node& thumb = run.stage.child("privacyPolicy/btnScroll");
