@@ -18,13 +18,18 @@ ScrollStrip::ScrollStrip(GameRoot& root, const Node& holder, const Parts& parts)
       next_(holder.clip(parts.next)),
       back_(holder.clip(parts.back)),
       lastMoveSilent_(parts.lastMoveSilent),
-      stops_{strip_.position()},
+      stops_(stopsOf(strip_)),
       scope_(root.stage) {
-  if (const Node* middle = strip_.find("middleStop")) stops_.push_back(middle->position());
-  stops_.push_back(strip_.child("lastStop").position());
   wire(next_, 1);
   wire(back_, -1);
   armArrows();
+}
+
+std::vector<Point> ScrollStrip::stopsOf(const Node& strip) {
+  std::vector<Point> stops{strip.position()};
+  if (const Node* middle = strip.find("middleStop")) stops.push_back(middle->position());
+  stops.push_back(strip.child("lastStop").position());
+  return stops;
 }
 
 void ScrollStrip::wire(Clip& arrow, int step) {

@@ -23,6 +23,9 @@ class ScrollStrip {
 
   ScrollStrip(GameRoot& root, const Node& holder, const Parts& parts);
 
+  // Where the art places the strip, then its marks "middleStop", if it has one, and "lastStop".
+  static std::vector<Point> stopsOf(const Node& strip);
+
  private:
   void wire(Clip& arrow, int step);
   void move(int step);

@@ -8,28 +8,32 @@ namespace {
 constexpr int kCategories = 5;
 constexpr int kOptions = 5;
 constexpr int kNoCategory = 8;
-constexpr double kStripStart = 175;
-constexpr double kStripEnd = -165;
+// Off the stage, whence the bar and the options come in.
+constexpr double kBarOutX = -200;
+constexpr double kOptionsOutX = 1800;
 constexpr Millis kQuick = 200ms;
 
 }  // namespace
 
 void DecorationStage::start() {
+  panel_.x = kBarOutX;
+  panel1_.x = kOptionsOutX;
   stage.clip("corner/menuBut").moveTo({988, 696});
   stage.flashIn(cake_);
   level2();
   for (int category = 1; category <= kCategories; ++category)
     stage.onPress(stage.clip("panel/pann/c", category), [this, category] { clickfun(category); });
-  dimArrowsAt(kStripStart);
-  stage.onPress(panel1_.child("bt1"), [this] { scroll(kStripEnd, kStripStart); });
-  stage.onPress(panel1_.child("bt2"), [this] { scroll(kStripStart, kStripEnd); });
+  const double first = stops_.front().y, last = stops_.back().y;
+  dimArrowsAt(first);
+  stage.onPress(panel1_.child("bt1"), [this, first, last] { scroll(last, first); });
+  stage.onPress(panel1_.child("bt2"), [this, first, last] { scroll(first, last); });
 }
 
 void DecorationStage::level2() {
   pann_.gotoAndStop(kNoCategory);
   for (int category = 1; category <= kCategories; ++category)
     stage.clip("cake/c", category).gotoAndStop(row.startFrames[category - 1]);
-  stage.slide(stage.clip("panel"), {104, 414}, 1s);
+  stage.slide(panel_, barPlace_, 1s);
   stage.growOnHover(showbt_);
   stage.onNextPress(showbt_, [this] { showbtfun(); });
 }
@@ -43,24 +47,24 @@ void DecorationStage::scroll(double from, double to) {
 }
 
 void DecorationStage::dimArrowsAt(double stop) const {
-  panel1_.child("bt1").alpha = stop == kStripStart ? 0.5 : 1;
-  panel1_.child("bt2").alpha = stop == kStripEnd ? 0.5 : 1;
+  panel1_.child("bt1").alpha = stop == stops_.front().y ? 0.5 : 1;
+  panel1_.child("bt2").alpha = stop == stops_.back().y ? 0.5 : 1;
 }
 
 void DecorationStage::clickfun(int category) {
   stage.sound("btn");
   if (shown_ || pann_.currentFrame() == category) return;
   stage.clip("panel/beckon").visible = false;
-  stage.slide(panel1_, {1800, 414}, kQuick, [this, category] {
+  stage.slide(panel1_, {kOptionsOutX, optionsPlace_.y}, kQuick, [this, category] {
     if (!shown_) showCategory(category);
   });
 }
 
 void DecorationStage::showCategory(int category) {
   pann_.gotoAndStop(category);
-  stage.scope.tween(pann_, {.y = kStripStart, .duration = kQuick});
-  dimArrowsAt(kStripStart);
-  stage.slide(panel1_, {1127, 414}, kQuick);
+  stage.scope.tween(pann_, {.y = stops_.front().y, .duration = kQuick});
+  dimArrowsAt(stops_.front().y);
+  stage.slide(panel1_, optionsPlace_, kQuick);
   for (int option = 1; option <= kOptions; ++option)
     stage.onPress(stage.clip("panel1/pann/c", option),
                   [this, category, option] { clickfun1(category, option); });
@@ -97,7 +101,7 @@ void DecorationStage::showbtfun() {
   moreGames.moveTo({1129, 1000});
   stage.slide(moreGames, {1129, 590}, 1s);
   stage.slide(showbt_, {852, 1200}, 1s);
-  stage.slide(stage.clip("panel"), {-500, 280}, 1s);
+  stage.slide(panel_, {-500, 280}, 1s);
   stage.slide(panel1_, {2000, panel1_.y}, kQuick);
   stage.slide(stage.clip("QuindelloMc"), row.banner, 1s);
 

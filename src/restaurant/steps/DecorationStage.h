@@ -2,6 +2,7 @@
 // layer, until the show button turns the stage into the end screen.
 #pragma once
 
+#include "pages/decoration/ScrollStrip.h"
 #include "restaurant/Step.h"
 
 namespace tovila {
@@ -23,9 +24,14 @@ class DecorationStage : public StepOf<Decoration> {
   void playagainfun() const;
 
   Clip& cake_ = stage.clip("cake");
+  Clip& panel_ = stage.clip("panel");    // the categories
   Clip& panel1_ = stage.clip("panel1");  // the options of a category
   Clip& pann_ = panel1_.clip("pann");    // their strip
   Clip& showbt_ = stage.clip("showbt");
+  // Where the art places them.
+  const Point barPlace_ = panel_.position();
+  const Point optionsPlace_ = panel1_.position();
+  const std::vector<Point> stops_ = ScrollStrip::stopsOf(pann_);
   bool shown_ = false;
 };
 
