@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <variant>
 #include <vector>
@@ -109,8 +110,15 @@ struct Decoration {
 using StepRow = std::variant<BowlIn, SlideIn, SlideOut, ZoomIn, DropIn, Stir, HoldMix, TransferLoop,
                              MouldFill, Tap, Appliance, Shop, Checkout, Decoration>;
 
+// The label of a stage, which also remembers where the table writes its row, for the content check.
+struct StageLabel : std::string {
+  StageLabel(const char* label, std::source_location row = std::source_location::current())
+      : std::string(label), row(row) {}
+  std::source_location row;
+};
+
 struct StageRow {
-  std::string label;
+  StageLabel label;
   std::string code;        // ends the names by which its stations call back
   double offerHeight = 0;  // of the hint over an item on offer
   Point target{};          // of the hint while an item is carried, from the bowl

@@ -62,6 +62,12 @@ std::optional<Effect> effectNamed(std::string_view name) {
   return row == std::end(kEffects) ? std::nullopt : std::optional(row->effect);
 }
 
+std::vector<std::string> bankedSounds() {
+  std::vector<std::string> names{"bg1", "bg2"};
+  for (const EffectRow& row : kEffects) names.emplace_back(row.sound);
+  return names;
+}
+
 std::optional<Channel> channelNamed(std::string_view name) {
   for (const auto& [known, channel] : kChannelsThatClipsStop)
     if (known == name) return channel;

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/Audio.h"
 
@@ -51,6 +52,8 @@ enum class Channel {
 };
 
 std::optional<Effect> effectNamed(std::string_view name);
+// What the effects and the music play, by the sounds' own names.
+std::vector<std::string> bankedSounds();
 std::optional<Channel> channelNamed(std::string_view name);
 
 class SoundBank {

@@ -1,18 +1,25 @@
 // Loads all that the game can show, and compares it with what lies in the data folder.
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <set>
 
+#include "app/ContentCheck.h"
 #include "engine/DataFile.h"
 #include "engine/art/XmlFile.h"
+#include "pages/cooking/RecipeCheck.h"
 #include "platform/DataFolder.h"
 #include "playthrough/Player.h"
+#include "restaurant/RestaurantCheck.h"
+#include "support/Workshop.h"
 
 namespace tovila {
 namespace {
 
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
+using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 Names filesIn(const fs::path& root, const char* folder, const char* extension) {
@@ -136,6 +143,98 @@ TEST(Content, EveryPictureDrawsSomething) {
     const Bitmap bitmap = picture->rasterise(scale, scale, std::nullopt).bitmap;
     EXPECT_TRUE(std::any_of(bitmap.row(0), bitmap.row(bitmap.height()), std::identity())) << file;
   }
+}
+
+// Replaces the first `from` of a file by `to`, and returns its place.
+std::string breakFile(const fs::path& data, const std::string& file, const std::string& from,
+                      const std::string& to) {
+  std::string text = readDataFile(data, file);
+  const std::size_t at = text.find(from);
+  text.replace(at, from.size(), to);
+  std::ofstream(data / file) << text;
+  return file + ':' + std::to_string(std::ranges::count(text.substr(0, at), '\n') + 1);
+}
+
+TEST(ContentCheck, PassesTheShippedData) {
+  EXPECT_THAT(checkContent(findDataFolder()).all(), IsEmpty());
+}
+
+TEST(ContentCheck, ListsEveryBrokenReferenceOfTheDataWithItsFileAndLine) {
+  const TemporaryFolder copy;
+  fs::copy(findDataFolder(), copy.path(), fs::copy_options::recursive);
+  const std::string call =
+      breakFile(copy.path(), "clips/layer-cake/baking.xml", "call funB100", "call funB1000");
+  const std::string clip = breakFile(copy.path(), "clips/cheesecake/blending.xml",
+                                     "kitchen/standing:standing", "kitchen/standing:lying");
+  breakFile(copy.path(), "languages/game/TranslateClass_FR.txt", "IDS_TR_NEXT=", "TR_NEXT=");
+  EXPECT_THAT(checkContent(copy.path()).all(),
+              ElementsAre(clip + ": there is no clip kitchen/standing:lying",
+                          call + ": calls \"funB1000\", which is no step of its recipe",
+                          "languages/game/TranslateClass_FR.txt: has no IDS_TR_NEXT (used by "
+                          "languages/game/TranslateClass_AR.txt)"));
+}
+
+TEST(ContentCheck, NamesTheRowOfEachFaultOfARecipe) {
+  using namespace cooking;
+  Workshop workshop;
+  workshop.folder.write("clips/t/t.xml", R"(<clips>
+    <clip id="screen">
+      <place name="hints" clip="hints"/>
+      <place name="props" clip="props"/>
+    </clip>
+    <clip id="hints" frames="3"><zone name="hitMc1" on="2"/><zone name="hitMc2" on="3"/></clip>
+    <clip id="props">
+      <clip name="bowl" frames="5"><label name="a1" frame="2"/><zone name="inBowl"/></clip>
+    </clip>
+    <clip id="carried" frames="2"/>
+  </clips>)");
+  const int line = __LINE__;
+  const Recipe recipe{
+      .clip = "t/t:screen",
+      .carried = "t/t:carried",
+      .parts = {.props = "props", .hints = "hints"},
+      .intro = {0ms, "funB1"},
+      .steps = {
+          step("funB1").prompt(2, "hitMc1").carry(1).dropOn(3, "hitMc2", play("bowl", "a1")),
+          step("funB2").prompt(2, "inBowl").carry(2).dropOn(2, "hitMc2").then(0ms, "funB1"),
+          step("funB3").prompt(4, "hitMc1").carry(3).tap().then(0ms, "funB9"),
+          step("funB4").does(play("cup"), play("bowl", "a2"), setFrame("bowl", 6), show("hints")),
+      }};
+  Faults faults;
+  checkRecipe(recipe, *workshop.library, faults);
+  const auto row = [line](int offset, const char* fault) {
+    return EndsWith("ContentTest.cpp:" + std::to_string(line + offset) + ": " + fault);
+  };
+  EXPECT_THAT(
+      faults.all(),
+      ElementsAre(row(8, "hint frame 2 has no \"hitMc2\""), row(9, "\"hints\" has no frame 4"),
+                  row(9, "carries frame 3 of \"t/t:carried\", which has 2"),
+                  row(9, "goes on to \"funB9\", which is no step"),
+                  row(10, "\"bowl\" has no frame 6"), row(10, "\"bowl\" has no label \"a2\""),
+                  row(10, "names \"cup\", which the screen lacks")));
+}
+
+TEST(ContentCheck, NamesTheRowOfEachFaultOfARestaurant) {
+  Workshop workshop;
+  workshop.folder.write("clips/t/t.xml", R"(<clips><clip id="game" frames="2">
+    <label name="bg1" frame="1"/><label name="bg2" frame="2"/>
+    <clip name="bowl" frames="2"><script frame="2" do="stop; call tweenfunbg1"/></clip>
+    <clip name="item1"/>
+  </clip></clips>)");
+  const int line = __LINE__;
+  const RestaurantRecipe recipe{
+      .clip = "t/t:game",
+      .stages = {
+          {.label = "bg1", .code = "bg1", .steps = {BowlIn{}, DropIn{{1}}}},
+          {.label = "bg3", .steps = {SlideIn{"item2"}, DropIn{.item = {1}, .until = "mixpress"}}},
+      }};
+  Faults faults;
+  checkRestaurant(recipe, *workshop.library, faults);
+  const std::string row = "ContentTest.cpp:" + std::to_string(line + 5) + ": ";
+  EXPECT_THAT(faults.all(),
+              ElementsAre(EndsWith(row + "names \"item2\", which is no clip of the stage"),
+                          EndsWith(row + "the clip has no label \"bg3\""),
+                          EndsWith(row + "waits for the call \"mixpress\", which no clip makes")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/ContentCheck.h"
 #include "engine/ContentError.h"
 #include "engine/Shapes.h"
 #include "engine/Stage.h"
@@ -15,6 +16,7 @@ namespace tovila {
 namespace {
 
 constexpr const char* kUsage = R"(usage: tovila-look OUT.png [--zones] THING...
+       tovila-look --check [DATA]   checks all that the game loads, from DATA or its own data
   pantry                    every picture of a folder
   kitchen/bowl#front        a picture
   shell/title:screen        a clip on its first frame
@@ -174,6 +176,12 @@ class ContactSheet {
 
 int main(int argc, char** argv) try {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && arguments[0] == "--check" && arguments.size() <= 2) {
+    const auto faults = tovila::checkContent(
+        arguments.size() == 2 ? std::filesystem::path(arguments[1]) : tovila::findDataFolder());
+    for (const std::string& fault : faults.all()) std::cerr << fault << '\n';
+    return faults.all().empty() ? 0 : 1;
+  }
   if (arguments.size() < 2) {
     std::cerr << tovila::kUsage;
     return 2;

@@ -72,6 +72,7 @@ struct Command {
 struct Script {
   FrameSet on;
   std::vector<Command> commands;
+  std::string place;  // file and line
 };
 
 enum class Plays { No, Once, Loop };

@@ -149,6 +149,7 @@ void ClipReader::readChild(pugi::xml_node node, const Context& context, ClipDefi
     clip.labels.emplace_back(attributes.require("name"), frame);
   } else if (tag == "script") {
     clip.scripts.push_back(readScript(attributes));
+    clip.scripts.back().place = context.file->placeOf(node);
     within(clip, clip.scripts.back().on.first());
   } else {
     clip.elements.push_back(readElement(node, attributes, context, clip.frames));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -13,11 +14,33 @@
 namespace tovila::cooking {
 
 class Kitchen;
+struct Parts;
 
 using enum Effect;
 using enum Channel;
 
-using Act = std::function<void(Kitchen&)>;
+// A thing of the screen that an act works on, so that a table can be checked without playing it.
+struct Mention {
+  std::string path;  // empty for one of the screen's parts
+  std::string Parts::*part = nullptr;
+  std::variant<std::monostate, int, std::string> frame;  // that it must have, if it is a clip
+  bool clip = false;                                     // whether it must be one
+};
+
+class Act {
+ public:
+  using Run = std::function<void(Kitchen&)>;
+
+  Act(Run run, std::vector<Mention> mentions)
+      : run_(std::move(run)), mentions_(std::move(mentions)) {}
+
+  void operator()(Kitchen& kitchen) const { run_(kitchen); }
+  const std::vector<Mention>& mentions() const { return mentions_; }
+
+ private:
+  Run run_;
+  std::vector<Mention> mentions_;
+};
 using Acts = std::vector<Act>;
 
 // Several as one, for a table that says the same again and again.

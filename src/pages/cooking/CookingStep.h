@@ -2,6 +2,7 @@
 // how the chain goes on. docs/cooking.md shows a row of every kind.
 #pragma once
 
+#include <source_location>
 #include <variant>
 
 #include "pages/cooking/Acts.h"
@@ -49,6 +50,7 @@ struct Link {
 
 struct CookingStep {
   std::string name;
+  std::source_location row;  // where the table writes it
   Acts acts;
   std::optional<Prompt> prompted;
   std::vector<Task> tasks;   // more than one only in a chained drop
@@ -58,7 +60,7 @@ struct CookingStep {
 // Writes a `CookingStep`, clause by clause.
 class Row {
  public:
-  explicit Row(std::string name) : step_{std::move(name)} {}
+  Row(std::string name, std::source_location row) : step_{std::move(name), row} {}
   operator CookingStep() { return std::move(step_); }
 
   // What the step does by itself: silently, or with the swish of props coming and going.
@@ -101,7 +103,9 @@ class Row {
   CookingStep step_;
 };
 
-inline Row step(std::string name) { return Row(std::move(name)); }
+inline Row step(std::string name, std::source_location row = std::source_location::current()) {
+  return {std::move(name), row};
+}
 
 using Steps = std::vector<CookingStep>;
 

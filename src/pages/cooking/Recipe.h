@@ -27,6 +27,7 @@ struct Recipe {
   Acts entry;
   Link intro;
   Steps steps;
+  std::source_location row = std::source_location::current();  // where the table writes it
 
   // Throws a `ContentError` when there is no such step.
   const CookingStep& stepNamed(std::string_view name) const;
