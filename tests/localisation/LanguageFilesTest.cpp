@@ -39,7 +39,7 @@ void expectCompleteFiles(Localization& loc, std::size_t keyCount) {
 TEST(LanguageFiles, EveryRowHasEveryTextAndAGlyphForEachCharacter) {
   LanguageRun run;
   LocQUINDELLO client(run.outside.platform, run.library);
-  expectCompleteFiles(run.loc, 84);
+  expectCompleteFiles(run.loc, 87);
   expectCompleteFiles(client, 3);
   EXPECT_THAT(run.outside.log.lines, testing::Each(testing::Not(testing::HasSubstr("ERROR"))));
 }
