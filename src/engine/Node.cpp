@@ -190,7 +190,7 @@ Rect Node::boundsUnder(const Matrix& matrix) const {
 Rect Node::drawnUnder(const Matrix& matrix) const {
   Rect bounds = paints() ? matrix.apply(inkBounds()) : Rect{};
   for (const auto& child : children_) {
-    if (child->visible && !child->isMask)
+    if (child->visible && !child->isMask && !child->inFront)
       bounds = bounds.united(child->drawnUnder(matrix * child->toParent()));
   }
   const Node* window = mask();

@@ -113,7 +113,7 @@ class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
   Rect localBounds() const { return boundsUnder({}); }
   Rect stageBounds() const { return boundsUnder(toStage()); }
   Rect boundsUnder(const Matrix& matrix) const;
-  // On the stage, of what is drawn alone: without zones and other unseen shapes.
+  // On the stage, of what the node itself shows: without zones, or hints drawn in front.
   Rect drawnBounds() const { return drawnUnder(toStage()); }
   Rect drawnUnder(const Matrix& matrix) const;
   bool overlaps(const Node& other) const { return stageBounds().overlaps(other.stageBounds()); }
