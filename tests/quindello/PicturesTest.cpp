@@ -106,6 +106,19 @@ TEST(Pictures, AProgressiveJpegIsReadButNotOneThatRepeatsItsScansWithoutEnd) {
   EXPECT_TRUE(decodePicture(withRepeatedScan(progressive, 500), 32, false).bitmap.empty());
 }
 
+// One red picture and one blue, each of a single pixel.
+TEST(Pictures, AnAnimationShowsItsFirstPictureAndACutOffOneNothing) {
+  const std::string screen = "GIF89a\1\0\1\0\x80\0\0\xFF\0\0\0\0\xFF"s;
+  const std::string red = ",\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"s;
+  const std::string blue = ",\0\0\0\0\1\0\1\0\0\2\2\x4C\1\0"s;
+  const Bitmap first = decodePicture(screen + red + blue + blue + ";", 100, false).bitmap;
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.row(0)[0], 0xFFFF0000);
+  for (const std::string& cut :
+       {screen + red + blue.substr(0, 12), screen + red.substr(0, 12) + ";"})
+    EXPECT_TRUE(decodePicture(cut, 100, false).bitmap.empty());
+}
+
 TEST(Pictures, ThePackedNotesOfAPngNeverReachTheDecoder) {
   const std::string plain = encodePng(Bitmap(2, 2));
   std::string noted = plain;

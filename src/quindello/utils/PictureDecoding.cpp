@@ -16,24 +16,7 @@ enum class Format { Png, Jpeg, Gif, Other };
 Format formatOf(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) return Format::Png;
   if (bytes.starts_with("\xFF\xD8")) return Format::Jpeg;
-  // The library takes a file that is cut off for a picture, so its closing mark is looked for.
-  return bytes.starts_with("GIF8") && bytes.ends_with(';') ? Format::Gif : Format::Other;
-}
-
-// Runs before any pixels are set aside. A size of nothing makes the loader give up.
-void refuseLarge(GdkPixbufLoader* loader, int width, int height, gpointer) {
-  if (std::max(width, height) > kLongestPictureSide) gdk_pixbuf_loader_set_size(loader, 0, 0);
-}
-
-GdkPixbuf* readGif(std::string_view bytes) {
-  g_autoptr(GdkPixbufLoader) loader = gdk_pixbuf_loader_new_with_type("gif", nullptr);
-  if (!loader) return nullptr;
-  g_signal_connect(loader, "size-prepared", G_CALLBACK(refuseLarge), nullptr);
-  const bool written = gdk_pixbuf_loader_write(
-      loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
-  const bool whole = gdk_pixbuf_loader_close(loader, nullptr) && written;
-  GdkPixbuf* pixbuf = whole ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-  return pixbuf ? GDK_PIXBUF(g_object_ref(pixbuf)) : nullptr;
+  return bytes.starts_with("GIF8") ? Format::Gif : Format::Other;
 }
 
 GdkPixbuf* read(std::string_view bytes, int side) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <string>
 // The JPEG library's headers need <cstdio> before them.
 #include <jerror.h>
 #include <jpeglib.h>
@@ -55,6 +56,42 @@ void cmykToRgb(GdkPixbuf* pixbuf) {
       pixel[3] = 255;
     }
   }
+}
+
+// Runs before any pixels are set aside. A size of nothing makes the loader give up.
+void refuseLarge(GdkPixbufLoader* loader, int width, int height, gpointer) {
+  if (std::max(width, height) > kLongestPictureSide) gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
+// The file with its first picture only; nothing if the file is cut off. An animation can hold
+// thousands of pictures more, which the library would all read.
+std::string firstPictureOf(std::string_view gif) {
+  const auto byte = [gif](std::size_t at) {
+    return at < gif.size() ? static_cast<unsigned char>(gif[at]) : 0U;
+  };
+  const auto colourTable = [](unsigned flags) {
+    return flags & 0x80 ? 3U << ((flags & 7) + 1) : 0U;
+  };
+  std::size_t at = 13 + colourTable(byte(10));
+  // Data comes in blocks, each led by its length, and ends with an empty one.
+  const auto passBlocks = [&] {
+    while (at < gif.size() && gif[at] != 0) at += byte(at) + 1;
+    return at++ < gif.size();
+  };
+  std::size_t firstEnd = 0;
+  while (at < gif.size()) {
+    const unsigned kind = byte(at);
+    if (kind == ';') return firstEnd > 0 ? std::string(gif.substr(0, firstEnd)) + ';' : "";
+    if (kind == '!')
+      at += 2;
+    else if (kind == ',')
+      at += 11 + colourTable(byte(at + 9));
+    else
+      return {};
+    if (!passBlocks()) return {};
+    if (kind == ',' && firstEnd == 0) firstEnd = at;
+  }
+  return {};
 }
 
 }  // namespace
@@ -120,6 +157,20 @@ GdkPixbuf* readJpeg(std::string_view bytes, int side) {
   jpeg_destroy_decompress(&info);
   if (cmyk) cmykToRgb(pixbuf);
   return pixbuf;
+}
+
+GdkPixbuf* readGif(std::string_view bytes) {
+  const std::string first = firstPictureOf(bytes);
+  if (first.empty()) return nullptr;
+  g_autoptr(GdkPixbufLoader) loader = gdk_pixbuf_loader_new_with_type("gif", nullptr);
+  if (!loader) return nullptr;
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(refuseLarge), nullptr);
+  const bool written = gdk_pixbuf_loader_write(
+      loader, reinterpret_cast<const guchar*>(first.data()), first.size(), nullptr);
+  // The library itself refuses a picture that it has not read to its end.
+  const bool whole = gdk_pixbuf_loader_close(loader, nullptr) && written;
+  GdkPixbuf* pixbuf = whole ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+  return pixbuf ? GDK_PIXBUF(g_object_ref(pixbuf)) : nullptr;
 }
 
 }  // namespace tovila::quindello

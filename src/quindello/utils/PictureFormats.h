@@ -12,5 +12,7 @@ namespace tovila::quindello {
 GdkPixbuf* readPng(std::string_view bytes);
 // Leaves the picture at least `side` pixels on its longest side, if it was that large.
 GdkPixbuf* readJpeg(std::string_view bytes, int side);
+// The first picture of an animation.
+GdkPixbuf* readGif(std::string_view bytes);
 
 }  // namespace tovila::quindello
