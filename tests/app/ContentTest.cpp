@@ -198,7 +198,9 @@ TEST(ContentCheck, NamesTheRowOfEachFaultOfARecipe) {
           step("funB1").prompt(2, "hitMc1").carry(1).dropOn(3, "hitMc2", play("bowl", "a1")),
           step("funB2").prompt(2, "inBowl").carry(2).dropOn(2, "hitMc2").then(0ms, "funB1"),
           step("funB3").prompt(4, "hitMc1").carry(3).tap().then(0ms, "funB9"),
-          step("funB4").does(play("cup"), play("bowl", "a2"), setFrame("bowl", 6), show("hints")),
+          step("funB4")
+              .does(play("cup"), play("bowl", "a2"), setFrame("bowl", 6), show("hints"))
+              .then(0ms),
       }};
   Faults faults;
   checkRecipe(recipe, *workshop.library, faults);
@@ -211,6 +213,7 @@ TEST(ContentCheck, NamesTheRowOfEachFaultOfARecipe) {
                   row(9, "carries frame 3 of \"t/t:carried\", which has 2"),
                   row(9, "goes on to \"funB9\", which is no step"),
                   row(10, "\"bowl\" has no frame 6"), row(10, "\"bowl\" has no label \"a2\""),
+                  row(10, "goes on to the next row, and there is none"),
                   row(10, "names \"cup\", which the screen lacks")));
 }
 

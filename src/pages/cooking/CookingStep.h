@@ -45,7 +45,7 @@ struct Task {
 
 struct Link {
   Millis delay{};
-  std::string step;
+  std::string step;  // or empty for the next row
 };
 
 struct CookingStep {
@@ -92,7 +92,8 @@ class Row {
   }
 
   // The delay counts from the player's success, or from the step itself if it asks for nothing.
-  Row& then(Millis delay, std::string step);
+  // Without a step, the chain goes on to the next row of the table.
+  Row& then(Millis delay, std::string step = {});
 
  private:
   Row& add(Acts& to, const Acts& acts);

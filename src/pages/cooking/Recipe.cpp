@@ -12,6 +12,12 @@ const CookingStep& Recipe::stepNamed(std::string_view name) const {
   return *found;
 }
 
+const CookingStep& Recipe::stepAfter(const CookingStep& step) const {
+  const auto next = static_cast<std::size_t>(&step - steps.data()) + 1;
+  if (next == steps.size()) throw ContentError(clip, "has no step after \"" + step.name + '"');
+  return steps[next];
+}
+
 const Task* Recipe::taskCarrying(int frame) const {
   for (const CookingStep& step : steps)
     for (const Task& task : step.tasks)

@@ -29,8 +29,9 @@ struct Recipe {
   Steps steps;
   std::source_location row = std::source_location::current();  // where the table writes it
 
-  // Throws a `ContentError` when there is no such step.
+  // These throw a `ContentError` when there is no such step.
   const CookingStep& stepNamed(std::string_view name) const;
+  const CookingStep& stepAfter(const CookingStep& step) const;
   // The first task that puts this frame on the pointer, if any.
   const Task* taskCarrying(int frame) const;
 };

@@ -30,7 +30,9 @@ class RecipeCheck {
     link(recipe_.row, recipe_.intro);
     for (const CookingStep& step : recipe_.steps) {
       acts(step.row, step.acts);
-      if (step.next) link(step.row, *step.next);
+      if (step.next && !step.next->step.empty()) link(step.row, *step.next);
+      if (step.next && step.next->step.empty() && &step == &recipe_.steps.back())
+        faults_.add(step.row, "goes on to the next row, and there is none");
       if (step.prompted) pressed(step.row, step.prompted->hint, step.prompted->pressed);
       for (const Task& task : step.tasks) this->task(step.row, task);
     }

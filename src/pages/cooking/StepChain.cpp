@@ -28,7 +28,9 @@ void StepChain::follow(const Link& link) {
 }
 
 void StepChain::goOn(const CookingStep& step) {
-  if (step.next) follow(*step.next);
+  if (!step.next) return;
+  if (!step.next->step.empty()) return follow(*step.next);
+  kitchen_.scope.after(step.next->delay, [this, &step] { run(recipe_.stepAfter(step).name); });
 }
 
 void StepChain::arm() {

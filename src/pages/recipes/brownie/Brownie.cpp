@@ -29,25 +29,25 @@ Steps batter() {
   // The scissors stay off the counter once the flour is open.
   const Tool scissors{400, hide("item1"), {}, clicksound};
   return chain({
-      {step("funFF1").does(sound(iconsound), slide("ModelE4", 445)).then(600ms, "funFF2"),
+      {step("funFF1").does(sound(iconsound), slide("ModelE4", 445)).then(600ms),
 
        // The flour is snipped open and stirred into the cocoa.
-       step("funFF2").arranges(scene(1), appear("item3")).then(700ms, "funFF3"),
-       step("funFF3").arranges(appear("item1")).then(700ms, "funFF4"),
+       step("funFF2").arranges(scene(1), appear("item3")).then(700ms),
+       step("funFF3").arranges(appear("item1")).then(700ms),
        step("funFF4").arranges(appear("item2")).then(700ms, "funFF5")},
       snipAndPour(scissors, {"funFF5", "funFF6", {2, "item1"}, 2, playOn("item2"),
                              {3, "item2"}, "item2", 401, {4, "item3"}, playOn("item3")}),
 
       // That goes into the melted chocolate, and two eggs after it: the bowl asks for each.
-      {step("funFF7").arranges(appear("bowlMc")).then(700ms, "funFF8"),
+      {step("funFF7").arranges(appear("bowlMc")).then(700ms),
        step("funFF8").arranges(appear("item4")).then(700ms, "funFF9"),
        addTo("bowlMc", "funFF9", 4, "item3", 402),
        step("funFF10").prompt(6, "item4").carry(403, stepFrame("item4"))
            .dropOn(kAtBowl, "bowlMc", playOn("bowlMc")).onMiss(stepFrame("item4", -1)),
-       step("funFF11").arranges(slide("item4", 900)).then(1000ms, "funFF12"),
+       step("funFF11").arranges(slide("item4", 900)).then(1000ms),
 
        // Butter and sugar.
-       step("funFF12").arranges(scene(2), appear("item5")).then(700ms, "funFF13"),
+       step("funFF12").arranges(scene(2), appear("item5")).then(700ms),
        step("funFF13").arranges(appear("item6")).then(700ms, "funFF14"),
        addTo("bowlMc", "funFF14", 7, "item5", 404),
        addTo("bowlMc", "funFF15", 8, "item6", 405),
@@ -72,17 +72,17 @@ Steps baking() {
       // Door open, tin in, door shut; the timer runs down and the heat is turned off.
       step("funFF22").does(nextState).carry(kOvenGlove).stroke(3, door).then(600ms, "funFF23"),
       take("funFF23", 11, "trayMc", 408).dropOn(13, "hh_hit1", nextState)
-          .onMiss(show("trayMc")).then(600ms, "funFF24"),
-      step("funFF24").carry(kOvenGlove).stroke(4, door).then(600ms, "funFF25"),
+          .onMiss(show("trayMc")).then(600ms),
+      step("funFF24").carry(kOvenGlove).stroke(4, door).then(600ms),
       step("funFF25").prompt(14, "btn3").tap(nextState),
-      step("funFF26").prompt(15, "btn4").tap(nextState).then(800ms, "funFF27"),
+      step("funFF26").prompt(15, "btn4").tap(nextState).then(800ms),
 
       // Door open, tin out, door shut, oven off.
-      step("funFF27").carry(kOvenGlove).stroke(5, door).then(600ms, "funFF28"),
+      step("funFF27").carry(kOvenGlove).stroke(5, door).then(600ms),
       step("funFF28").prompt(17, "btn5").carry(409, nextState)
           .dropOn(18, "hh_hit1", show("trayMc"), setFrame("trayMc", 59))
-          .onMiss(stepFrame("ovenMc", -1)).then(600ms, "funFF29"),
-      step("funFF29").carry(kOvenGlove).stroke(6, door).then(600ms, "funFF30"),
+          .onMiss(stepFrame("ovenMc", -1)).then(600ms),
+      step("funFF29").carry(kOvenGlove).stroke(6, door).then(600ms),
       step("funFF30").prompt(19, "btn6").tap(nextState),
       step("funFF31").arranges(slide("trayMc", -900)).then(700ms, "funFF32"),
   };
@@ -91,8 +91,8 @@ Steps baking() {
 Steps frosting() {
   return {
       // Cream and grated chocolate are whipped.
-      step("funFF32").arranges(scene(5), appear("bowlMc1")).then(700ms, "funFF33"),
-      step("funFF33").arranges(appear("item8")).then(700ms, "funFF34"),
+      step("funFF32").arranges(scene(5), appear("bowlMc1")).then(700ms),
+      step("funFF33").arranges(appear("item8")).then(700ms),
       step("funFF34").arranges(appear("item9")).then(700ms, "funFF35"),
       addTo("bowlMc1", "funFF35", 20, "item8", 410),
       addTo("bowlMc1", "funFF36", 21, "item9", 411),
@@ -116,15 +116,15 @@ Steps serving() {
       take("funFF44", 26, "item11", 415).stroke(7, sound(clicksound), playOn("plate2")),
       step("funFF45").prompt(27, "btn8").carry(416, stepFrame("plate2"))
           .dropOn(28, "hh_hit1", stepFrame("plate3"))
-          .onMiss(stepFrame("plate2", -1)).then(600ms, "funFF455"),
+          .onMiss(stepFrame("plate2", -1)).then(600ms),
 
       // A scoop of ice cream on top.
       step("funFF455").arranges(appear("plate4")).prompt(29, "hitFs1").carry(417, setFrame("plate4", 2))
           .dropOn(28, "hh_hit1", setFrame("plate3", 3))
-          .onMiss(setFrame("plate4", 1)).then(600ms, "funFF46"),
+          .onMiss(setFrame("plate4", 1)).then(600ms),
       step("funFF46").arranges(zoomOut("plate2"), zoomOut("plate4"),
                                glide("plate3", {.x = 40, .y = 24, .scale = 1.14}))
-          .then(700ms, "funFF47"),
+          .then(700ms),
       step("funFF47").does(sound(cutsound), finale(300ms)),
   };
 }

@@ -9,13 +9,13 @@ Steps strawberries() {
   const StrawberryStation station{"hitMc", "itemMz3", "itemMz2", {3, "hitMc2"}, {5, "hitMc4"},
                                   {3, hide("itemMz4"), {show("itemMz4")}, eatsound}, 300ms};
   return chain({
-      {step("funRR1").does(sound(iconsound), slide("Mod", 425)).then(600ms, "funB1"),
+      {step("funRR1").does(sound(iconsound), slide("Mod", 425)).then(600ms),
 
        // The board, the plate, the punnet and the knife.
-       step("funB1").arranges(scene(2), appear("itemMz1")).then(700ms, "funB2"),
-       step("funB2").arranges(slideIn("itemMz2", 453)).then(700ms, "funB3"),
-       step("funB3").arranges(slideIn("itemMz3", -332)).then(700ms, "funB4"),
-       step("funB4").arranges(slideIn("itemMz4", -332)).then(700ms, "funB5"),
+       step("funB1").arranges(scene(2), appear("itemMz1")).then(700ms),
+       step("funB2").arranges(slideIn("itemMz2", 453)).then(700ms),
+       step("funB3").arranges(slideIn("itemMz3", -332)).then(700ms),
+       step("funB4").arranges(slideIn("itemMz4", -332)).then(700ms),
        step("funB5").then(700ms, "funB6")},
 
       // One after another, the strawberries go onto the board, are sliced, and go onto the plate.
@@ -33,7 +33,7 @@ Steps strawberries() {
                                 setFrame(board, 4)}),
 
       {step("funB18").arranges(moveTo("itemMz2", 1800), moveTo("itemMz3", -900),
-                               moveTo("itemMz4", -900)).then(700ms, "funB19"),
+                               moveTo("itemMz4", -900)).then(700ms),
        step("funB19").arranges(zoomOut("itemMz1", 1000ms)).then(700ms, "funB114")},
   });
 }

@@ -9,9 +9,9 @@ Steps strawberries() {
                                   500ms, 400ms};
   return chain({
       // The board, the basket and the plate.
-      {step("funXX2").arranges(scene(2), appear("thingsA1")).then(600ms, "funXX3"),
-       step("funXX3").arranges(appear("thingsA2")).then(600ms, "funXX4"),
-       step("funXX4").arranges(appear("thingsA3")).then(600ms, "funXX5"),
+      {step("funXX2").arranges(scene(2), appear("thingsA1")).then(600ms),
+       step("funXX3").arranges(appear("thingsA2")).then(600ms),
+       step("funXX4").arranges(appear("thingsA3")).then(600ms),
        step("funXX5").arranges(slide(kRack, 291)).then(500ms, "funXX6")},
 
       // One after another, the strawberries go onto the board, are sliced, and go onto the plate.
