@@ -34,6 +34,19 @@ TEST(Library, AFaultNamesItsFileAndLine) {
   }
 }
 
+TEST(Library, AScreenThatComesBackIsNotReadAgain) {
+  Workshop workshop;
+  workshop.folder.write("clips/t/screens.xml",
+                        R"(<clips><clip id="a" frames="2"/><clip id="b"/></clips>)");
+  Library& library = *workshop.library;
+  const ClipDefinition* first = &library.make("t/screens:a")->definition();
+  library.make("t/screens:b");
+  workshop.folder.write("clips/t/screens.xml", R"(<clips><clip id="a" frames="3"/></clips>)");
+  const auto again = library.make("t/screens:a");
+  EXPECT_EQ(&again->definition(), first);
+  EXPECT_EQ(again->totalFrames(), 2);
+}
+
 TEST(Library, AnUnknownChildLabelOrFrameNamesTheClip) {
   Workshop workshop;
   Clip& clip = workshop.show(R"(<clip id="main" frames="2"/>)");

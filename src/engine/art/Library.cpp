@@ -4,6 +4,12 @@
 #include "engine/art/ClipReader.h"
 
 namespace tovila {
+namespace {
+
+// Clips that the code asks for by name: screens, and the overlays and pieces they add.
+constexpr std::size_t kKeptAfterUse = 24;
+
+}  // namespace
 
 Library::Library(std::filesystem::path dataFolder)
     : dataFolder_(std::move(dataFolder)),
@@ -26,6 +32,8 @@ std::shared_ptr<const ClipDefinition> Library::definition(const std::string& nam
   if (auto known = kept.lock()) return known;
   auto definition = ClipReader(*this).read(name, params);
   kept = definition;
+  lastRead_.push_back(definition);
+  if (lastRead_.size() > kKeptAfterUse) lastRead_.pop_front();
   if (onLoad) onLoad(*definition);
   return definition;
 }

@@ -2,6 +2,7 @@
 // Whatever is missing or malformed throws a `ContentError`.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,7 +24,8 @@ class Library {
 
   // As "pantry/flour-bag" or "kitchen/bowl#front".
   std::shared_ptr<const Picture> picture(const std::string& name);
-  // As "shell/title:screen". A definition is kept for as long as something uses it.
+  // As "shell/title:screen". A definition is kept for as long as something uses it, and the last
+  // few that were read are kept besides, so that a screen that comes back is not read again.
   std::shared_ptr<const ClipDefinition> definition(const std::string& name,
                                                    const Params& params = {});
   std::shared_ptr<Clip> make(const std::string& name, const Params& params = {}) {
@@ -44,6 +46,7 @@ class Library {
   std::shared_ptr<const std::string> styleSheet_;
   std::map<std::string, std::shared_ptr<const Picture>> pictures_;
   std::map<std::pair<std::string, Params>, std::weak_ptr<const ClipDefinition>> definitions_;
+  std::deque<std::shared_ptr<const ClipDefinition>> lastRead_;
 };
 
 }  // namespace tovila
