@@ -11,7 +11,9 @@ namespace tovila {
 
 class TitleScreen : public Screen {
  public:
-  explicit TitleScreen(GameRoot& root) : Screen(root, "shell/title:screen"), advert_(root) {}
+  static constexpr const char* kClip = "shell/title:screen";
+
+  explicit TitleScreen(GameRoot& root) : Screen(root, kClip), advert_(root) {}
 
   void enter() override;
 
