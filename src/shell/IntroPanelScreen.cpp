@@ -1,5 +1,6 @@
 #include "shell/IntroPanelScreen.h"
 
+#include "engine/ContentError.h"
 #include "shell/GameRoot.h"
 
 namespace tovila {
@@ -23,6 +24,7 @@ const RecipeRoute& IntroPanelScreen::recipe() const {
     if (root.progress.checkNum[recipe.number] == 1) return recipe;
     last = &recipe;
   }
+  if (!last) throw ContentError(view().describe(), "no recipe has an intro panel");
   return *last;
 }
 

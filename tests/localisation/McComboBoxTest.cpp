@@ -35,7 +35,8 @@ TEST_F(McComboBoxTest, FadesInUnderThePointerAndOutAfterIt) {
   stage->pointer().move(host.position());
   EXPECT_EQ(step(), std::tuple(0.5, true, 2));
   EXPECT_EQ(step(), std::tuple(1, true, 2));
-  for (double y = host.y; y > 60; y -= 2) {
+  for (int rise = 0; host.y - rise > 60; rise += 2) {
+    const double y = host.y - rise;
     stage->pointer().move({host.x, y});
     ASSERT_EQ(step(), std::tuple(1, true, 2)) << "a gap at " << y;
   }

@@ -42,7 +42,7 @@ struct Packet {
   int carried;
   DragStep into;
   Act poured;
-  Acts before = {};
+  Acts before;
 };
 
 Steps snipAndPour(const Tool& scissors, const Packet& packet);
@@ -55,8 +55,8 @@ struct StrawberryStation {
   std::string punnet, plate;
   DragStep board, dish;
   Tool knife;
-  Millis pause;                          // after each drop
-  std::optional<Millis> afterSlicing{};  // without it, the slicing clip calls the next step
+  Millis pause;                        // after each drop
+  std::optional<Millis> afterSlicing;  // without it, the slicing clip calls the next step
 };
 
 // A row: its number; the names of its three steps and of the one after them; the numbers of the

@@ -73,7 +73,7 @@ std::string pixelsOnly(std::string_view png) {
   return kept;
 }
 
-Decoded decodePicture(std::string bytes, int side, bool withPng) {
+Decoded decodePicture(const std::string& bytes, int side, bool withPng) {
   if (bytes.size() > kMostPictureBytes) return {.error = "the picture's file is too large"};
   if (formatOf(bytes) == Format::Other) return {.error = "not a picture"};
   g_autoptr(GdkPixbuf) whole = read(bytes, side);

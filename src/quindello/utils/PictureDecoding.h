@@ -21,7 +21,7 @@ struct Decoded {
 };
 
 // A larger picture is shrunk to fit a square of `side` pixels. Any thread may call this.
-Decoded decodePicture(std::string bytes, int side, bool withPng);
+Decoded decodePicture(const std::string& bytes, int side, bool withPng);
 // A PNG file without its notes and profiles, which can unpack to gigabytes.
 std::string pixelsOnly(std::string_view png);
 

@@ -48,7 +48,8 @@ void progressed(j_common_ptr info) {
 void cmykToRgb(GdkPixbuf* pixbuf) {
   const int width = gdk_pixbuf_get_width(pixbuf);
   for (int y = 0; y < gdk_pixbuf_get_height(pixbuf); ++y) {
-    guchar* pixel = gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf);
+    guchar* pixel = gdk_pixbuf_get_pixels(pixbuf) +
+                    static_cast<std::ptrdiff_t>(y) * gdk_pixbuf_get_rowstride(pixbuf);
     for (int x = 0; x < width; ++x, pixel += 4) {
       const unsigned black = pixel[3];
       for (int channel = 0; channel < 3; ++channel)
@@ -149,8 +150,8 @@ GdkPixbuf* readJpeg(std::string_view bytes, int side) {
                           static_cast<int>(info.output_height));
   if (!pixbuf) stop(reinterpret_cast<j_common_ptr>(&info));
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row =
-        gdk_pixbuf_get_pixels(pixbuf) + info.output_scanline * gdk_pixbuf_get_rowstride(pixbuf);
+    JSAMPROW row = gdk_pixbuf_get_pixels(pixbuf) +
+                   std::size_t{info.output_scanline} * gdk_pixbuf_get_rowstride(pixbuf);
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);

@@ -90,10 +90,10 @@ TEST_F(Shopping, EveryGoodCanBeReachedAndIsLargeEnoughToPress) {
                                      {"page20", 17}}) {
     visit(label);
     std::set<int> carried;
-    for (double y = 56; y < kStageHeight; y += 64) {
-      const double right = y < 100 ? 880 : kStageWidth;  // short of the corner buttons
-      for (double x = 300; x < right; x += 64) {
-        player.jumpTo({x, y});
+    for (int y = 56; y < kStageHeight; y += 64) {
+      const int right = y < 100 ? 880 : kStageWidth;  // short of the corner buttons
+      for (int x = 300; x < right; x += 64) {
+        player.jumpTo(Point(x, y));
         player.press();
         if (!player.root().dragMc.idle()) carried.insert(player.root().dragMc.frame());
         player.jumpTo({1200, 700});
