@@ -1,6 +1,7 @@
 #include "engine/draw/RasterCache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace tovila {
@@ -98,9 +99,16 @@ void RasterCache::endFrame() {
     for (const auto& [key, entry] : entries_)
       if (entry->lastWanted_ < frame_) idle.push_back(entry);
     std::ranges::stable_sort(idle, {}, &Entry::lastWanted_);
-    for (auto entry = idle.begin(); entry != idle.end() && bytes_ > limit_; ++entry) {
+    auto entry = idle.begin();
+    for (; entry != idle.end() && bytes_ > limit_; ++entry) {
       bytes_ -= (*entry)->bytes_;
       entries_.erase((*entry)->key_);
+    }
+    idle.erase(entry, idle.end());
+    if (!idle.empty()) {
+      const std::lock_guard lock(mutex_);
+      std::ranges::move(idle, std::back_inserter(dropped_));
+      wake_.notify_one();
     }
   }
   ++frame_;
@@ -113,7 +121,15 @@ void RasterCache::clear() {
 
 void RasterCache::work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (wake_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+  while (wake_.wait(lock, stop, [this] { return !queue_.empty() || !dropped_.empty(); }) &&
+         !stop.stop_requested()) {
+    if (!dropped_.empty()) {
+      auto dropped = std::exchange(dropped_, {});
+      lock.unlock();
+      dropped.clear();
+      lock.lock();
+      continue;
+    }
     auto entry = queue_.front().lock();
     queue_.pop_front();
     lock.unlock();

@@ -83,6 +83,8 @@ class RasterCache {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::weak_ptr<Entry>> queue_;
+  // Large rasters take a while to be given back, so a worker lets go of what is dropped.
+  std::vector<std::shared_ptr<Entry>> dropped_;
   std::vector<std::jthread> workers_;
 };
 
