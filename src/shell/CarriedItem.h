@@ -1,7 +1,8 @@
 // `dragMc`, the one thing that the player carries on the shopping, cooking and decoration screens.
 //
 // Each screen brings a clip with a frame for each thing that can be carried there; frame 1 is
-// empty. The item takes no presses, and is put away when its screen is left.
+// empty. The item takes no presses, and is put away when its screen is left. While it is carried it
+// is held up over a shadow, as the restaurants' carried things are (see `Lift`).
 #pragma once
 
 #include <vector>
