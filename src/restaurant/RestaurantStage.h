@@ -65,6 +65,7 @@ class RestaurantStage {
 
   // Puts it on the pointer. Every release runs `released`, until it is let go.
   void carry(Node& node, Action released);
+  bool carrying() const { return dummy_mc_ != nullptr; }
   void letGo();
   // Lets go of the carried thing, and hides it and the hint.
   void putAway();

@@ -282,6 +282,35 @@ TEST_F(Restaurant, AnotherCategoryBringsTheStripBackToItsStart) {
   EXPECT_EQ(press("panel/pann/c2"), atStart);
 }
 
+TEST_F(Restaurant, TheOptionsStripGlidesSilentlyAndItsArrowsChangeOnArrival) {
+  startAt("bg12");
+  player.tap("panel/pann/c1");
+  player.wait(1100ms);
+  const Clip& strip = clip("panel1/pann");
+  const Clip& back = clip("panel1/bt1");
+  const Clip& next = clip("panel1/bt2");
+  const int rolls = audio().timesStarted("btn");
+  player.tap("panel1/bt2");
+  struct Moment {
+    Millis after;
+    double y, back, next;  // the strip's and the arrows' alpha
+  };
+  // Half way, the quadratic ease has gone three quarters of the way.
+  for (const auto& [after, y, backAlpha, nextAlpha] :
+       {Moment{500ms, -80, 0.5, 1}, {600ms, -165, 1, 0.5}}) {
+    player.wait(after);
+    EXPECT_NEAR(strip.y, y, 1);
+    EXPECT_EQ(back.alpha, backAlpha);
+    EXPECT_EQ(next.alpha, nextAlpha);
+    EXPECT_EQ(std::tuple(back.currentFrame(), next.currentFrame()), std::tuple(1, 1));
+    EXPECT_TRUE(back.buttonMode && next.buttonMode);
+  }
+  EXPECT_EQ(audio().timesStarted("btn"), rolls);
+  player.jumpTo(middle("panel1/bt1"));
+  player.wait(500ms);
+  EXPECT_EQ(back.scaleX, 1);
+}
+
 TEST_F(Restaurant, TheShowButtonIsWithinReachBeforeAnyTopping) {
   for (const auto& [screen, stage] : {std::pair{"page21", "bg12"}, {"page22", "bg14"}}) {
     SCOPED_TRACE(screen);

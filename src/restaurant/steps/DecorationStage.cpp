@@ -23,10 +23,6 @@ void DecorationStage::start() {
   level2();
   for (int category = 1; category <= kCategories; ++category)
     stage.onPress(stage.clip("panel/pann/c", category), [this, category] { clickfun(category); });
-  const double first = stops_.front().y, last = stops_.back().y;
-  dimArrowsAt(first);
-  stage.onPress(panel1_.child("bt1"), [this, first, last] { scroll(last, first); });
-  stage.onPress(panel1_.child("bt2"), [this, first, last] { scroll(first, last); });
 }
 
 void DecorationStage::level2() {
@@ -36,19 +32,6 @@ void DecorationStage::level2() {
   stage.slide(panel_, barPlace_, 1s);
   stage.growOnHover(showbt_);
   stage.onNextPress(showbt_, [this] { showbtfun(); });
-}
-
-void DecorationStage::scroll(double from, double to) {
-  if (pann_.y != from) return;
-  // A change of category may have taken the strip back meanwhile.
-  stage.scope.tween(pann_, {.y = to, .duration = 1s, .done = [this, to] {
-                              if (pann_.y == to) dimArrowsAt(to);
-                            }});
-}
-
-void DecorationStage::dimArrowsAt(double stop) const {
-  panel1_.child("bt1").alpha = stop == stops_.front().y ? 0.5 : 1;
-  panel1_.child("bt2").alpha = stop == stops_.back().y ? 0.5 : 1;
 }
 
 void DecorationStage::clickfun(int category) {
@@ -62,8 +45,7 @@ void DecorationStage::clickfun(int category) {
 
 void DecorationStage::showCategory(int category) {
   pann_.gotoAndStop(category);
-  stage.scope.tween(pann_, {.y = stops_.front().y, .duration = kQuick});
-  dimArrowsAt(stops_.front().y);
+  options_.toFirst(kQuick);
   stage.slide(panel1_, optionsPlace_, kQuick);
   for (int option = 1; option <= kOptions; ++option)
     stage.onPress(stage.clip("panel1/pann/c", option),

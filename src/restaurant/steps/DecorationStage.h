@@ -13,9 +13,7 @@ class DecorationStage : public StepOf<Decoration> {
   void start() override;
 
  private:
-  void level2();  // sets the stage up
-  void scroll(double from, double to);
-  void dimArrowsAt(double stop) const;
+  void level2();                // sets the stage up
   void clickfun(int category);  // a category is pressed
   void showCategory(int category);
   void clickfun1(int category, int option);                   // an option is pressed
@@ -28,10 +26,18 @@ class DecorationStage : public StepOf<Decoration> {
   Clip& panel1_ = stage.clip("panel1");  // the options of a category
   Clip& pann_ = panel1_.clip("pann");    // their strip
   Clip& showbt_ = stage.clip("showbt");
+  ScrollStrip options_{stage.root,
+                       panel1_,
+                       {.strip = "pann", .next = "bt2", .back = "bt1"},
+                       {.rolls = false,
+                        .ease = Ease::Out,
+                        .arrowsGrow = false,
+                        .dimsByHalf = true,
+                        .armsOnArrival = true,
+                        .heeds = [this] { return !stage.carrying(); }}};
   // Where the art places them.
   const Point barPlace_ = panel_.position();
   const Point optionsPlace_ = panel1_.position();
-  const std::vector<Point> stops_ = ScrollStrip::stopsOf(pann_);
   bool shown_ = false;
 };
 
