@@ -21,7 +21,7 @@ void PreloaderScreen::progressing() {
   view().text("Loader_txt").setValue(std::to_string(100 * frameLoaded_ / kTotalFrameToLoad) + '%');
   view().child("loadbar/bar").scaleX = static_cast<double>(frameLoaded_) / kTotalFrameToLoad;
   // The title is read while the bar fills, so that it comes without a stall.
-  if (frameLoaded_ == kTotalFrameToLoad / 2) root.library.definition(TitleScreen::kClip);
+  if (frameLoaded_ == kTotalFrameToLoad * 3 / 4) root.library.definition(TitleScreen::kClip);
   if (frameLoaded_ < kTotalFrameToLoad) return;
   scope.unlisten(root.stage, event::kTick, "progressing");
   scope.every(1s, [this] { doLoadGame(); });
