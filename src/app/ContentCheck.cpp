@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/RecipeTable.h"
 #include "engine/ContentError.h"
+#include "engine/art/DefinitionTree.h"
 #include "engine/art/XmlFile.h"
 #include "pages/cooking/RecipeCheck.h"
 #include "platform/headless/Headless.h"
@@ -44,7 +45,7 @@ class ContentCheck {
       }
     }
     for (const RecipeRow& row : recipeTable()) {
-      if (row.pages) cooking::checkRecipe(row.pages->cooking, library, faults_);
+      if (row.pages) pages(*row.pages, library);
       if (row.restaurant) checkRestaurant(*row.restaurant, library, faults_);
     }
     for (const std::string& sound : bankedSounds()) soundFile(sound, "the sound bank");
@@ -54,6 +55,46 @@ class ContentCheck {
   }
 
  private:
+  void pages(const PageTables& pages, Library& library) {
+    cooking::checkRecipe(pages.cooking, library, faults_);
+    try {
+      tables(pages, library);
+    } catch (const std::exception& fault) {
+      faults_.add(fault);
+    }
+  }
+
+  // What the shop and the decoration carry.
+  void tables(const PageTables& pages, Library& library) {
+    const ShopTable& shop = *std::visit(
+        [](const auto& table) -> const ShopTable* {
+          if constexpr (requires { table.shop; })
+            return &table.shop;
+          else
+            return &table;
+        },
+        pages.shop);
+    int goods = 0;
+    for (const GoodsGroup& group : shop.shelves) goods += group.count;
+    const Elements held = findIn(*library.definition(shop.clip), "carried");
+    carried(shop.row, held.empty() || !held[0]->clip ? 0 : held[0]->clip->frames,
+            shop.firstDragFrame + goods - 1);
+
+    const DecorationTable& decoration = pages.decoration;
+    const auto panels = library.definition("decoration/panels:carried",
+                                           {{"options", decoration.dessert + "/dessert:options"}});
+    for (const DecorationSide& side : decoration.sides)
+      for (const Category& category : side.categories)
+        carried(decoration.row, panels->frames, category.firstDragFrame + kToppingsPerCategory - 1);
+  }
+
+  // The clip of what can be carried there has a frame for each thing.
+  void carried(const std::source_location& row, int frames, int last) {
+    if (last > frames)
+      faults_.add(row, "carries frame " + std::to_string(last) +
+                           ", and what can be carried there has " + std::to_string(frames));
+  }
+
   // Every clip that needs no params, whether a screen shows it or not.
   void standaloneClips(Library& library) {
     for (const fs::path& path : filesIn(data_ / "clips", ".xml")) {

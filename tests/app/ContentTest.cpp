@@ -18,8 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 Names filesIn(const fs::path& root, const char* folder, const char* extension) {
@@ -167,11 +169,16 @@ TEST(ContentCheck, ListsEveryBrokenReferenceOfTheDataWithItsFileAndLine) {
   const std::string clip = breakFile(copy.path(), "clips/cheesecake/blending.xml",
                                      "kitchen/standing:standing", "kitchen/standing:lying");
   breakFile(copy.path(), "languages/game/TranslateClass_FR.txt", "IDS_TR_NEXT=", "TR_NEXT=");
-  EXPECT_THAT(checkContent(copy.path()).all(),
-              ElementsAre(clip + ": there is no clip kitchen/standing:lying",
-                          call + ": calls \"funB1000\", which is no step of its recipe",
-                          "languages/game/TranslateClass_FR.txt: has no IDS_TR_NEXT (used by "
-                          "languages/game/TranslateClass_AR.txt)"));
+  breakFile(copy.path(), "clips/decoration/panels.xml", R"(id="carried" frames="489")",
+            R"(id="carried" frames="488")");
+  EXPECT_THAT(
+      checkContent(copy.path()).all(),
+      ElementsAre(clip + ": there is no clip kitchen/standing:lying",
+                  call + ": calls \"funB1000\", which is no step of its recipe",
+                  "languages/game/TranslateClass_FR.txt: has no IDS_TR_NEXT (used by "
+                  "languages/game/TranslateClass_AR.txt)",
+                  AllOf(HasSubstr("src/pages/recipes/trifle/Decoration.cpp:"),
+                        EndsWith(": carries frame 489, and what can be carried there has 488"))));
 }
 
 TEST(ContentCheck, NamesTheRowOfEachFaultOfARecipe) {

@@ -2,6 +2,7 @@
 // those clips come to rest, and where their strips stop, is said by the art.
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct DecorationTable {
   bool clearFlashes = false;
   bool itemsGrow = false;  // under the pointer; otherwise they only click
   std::vector<DecorationSide> sides;
+  std::source_location row = std::source_location::current();  // where the table writes it
 };
 
 }  // namespace tovila

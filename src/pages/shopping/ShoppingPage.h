@@ -3,6 +3,7 @@
 // intro, says which goods it accepts, and counts them in its own way.
 #pragma once
 
+#include <source_location>
 #include <span>
 
 #include "shell/RecipeRoute.h"
@@ -30,6 +31,7 @@ struct ShopTable {
   // The basket or trolley, and the prefix of its pictures of the wanted goods.
   std::string container, pictures;
   std::string menuButton, moreGames;
+  std::source_location row = std::source_location::current();  // where the table writes it
 };
 
 class ShoppingPage : public Screen {
