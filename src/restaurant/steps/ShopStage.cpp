@@ -48,12 +48,14 @@ void ShopStage::startFunst() {
 
 void ShopStage::itemfun1st(Node& good, int number) {
   stage.sound("btns");
+  bucket_.child("arrow").visible = true;
   stage.carry(good, [this, &good, number, shelf = good.position(), depth = good.depth()] {
     itemfunsst(good, number, shelf, depth);
   });
 }
 
 void ShopStage::itemfunsst(Node& good, int number, Point shelf, int depth) {
+  bucket_.child("arrow").visible = false;
   const bool overBucket = good.overlaps(bucket_.child("hitMc"));
   if (const int line = openLineFor(number); overBucket && line != 0) return take(line);
   stage.sound("wrong");
