@@ -23,7 +23,7 @@ class Preparation {
   void add(const ClipDefinition& clip, double detail) {
     if (!clips_.emplace(&clip, detail).second) return;
     for (const Element& element : clip.elements) {
-      if (bytes_ > rasters_.limit() * 2 / 3) return;
+      if (bytes_ > rasters_.limit() / 2) return;
       if (element.clip) add(*element.clip, detail * element.detail);
       if (!element.picture) continue;
       const RasterKey key =
