@@ -141,6 +141,10 @@ int Clip::ticksToLinger() const {
   return nearest(((playing_ ? nextStop() : frame_) - time_) / pace_);
 }
 
+void Clip::catchUp() {
+  if (lingering()) enter(frame_, frame_);
+}
+
 void Clip::advance() {
   // A frame that was reached earlier in this tick has not been seen yet.
   if (!stage() || jumpedOnTick_ == stage()->ticks()) return;

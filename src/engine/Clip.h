@@ -25,6 +25,8 @@ class Clip : public Node {
   bool lingering() const { return definition_->linger > 0 && pace_ < 1 && time_ < frame_; }
   // For how many more ticks it will, if nothing makes it jump.
   int ticksToLinger() const;
+  // Shows the frame at once, so that a picture that lingers gives way.
+  void catchUp();
   // The frame on which playing on from here would stop.
   int nextStop() const;
   // Throws a `ContentError` for an unknown label.

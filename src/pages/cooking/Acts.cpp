@@ -39,14 +39,7 @@ Act hide(const std::string& path) {
 }
 
 Act putBack(const std::string& path) {
-  return {[=](Kitchen& kitchen) {
-            Node& prop = kitchen.node(path);
-            prop.visible = true;
-            prop.alpha = 0;
-            kitchen.scope.tween(prop,
-                                {.alpha = 1, .duration = 200ms, .delay = kitchen.timeToLinger()});
-          },
-          {thing(path)}};
+  return {[=](Kitchen& kitchen) { kitchen.putBack(kitchen.node(path)); }, {thing(path)}};
 }
 
 Act setX(const std::string& path, double x) {

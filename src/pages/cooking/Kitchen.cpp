@@ -1,6 +1,7 @@
 #include "pages/cooking/Kitchen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ContentError.h"
 
@@ -13,6 +14,13 @@ int ticksToLinger(const Node& node) {
   for (const auto& child : node.children()) ticks = std::max(ticks, ticksToLinger(*child));
   return ticks;
 }
+
+void catchUp(Node& node) {
+  if (auto* clip = dynamic_cast<Clip*>(&node)) clip->catchUp();
+  for (const auto& child : std::vector(node.children())) catchUp(*child);
+}
+
+constexpr Millis kFadeIn = 200ms;
 
 }  // namespace
 
@@ -31,6 +39,22 @@ Clip& Kitchen::clip(std::string_view path) const {
 
 Millis Kitchen::timeToLinger() const {
   return Millis(ticksToLinger(view_) * 1000 / Stage::kFrameRate);
+}
+
+void Kitchen::putBack(Node& prop) {
+  prop.visible = true;
+  prop.alpha = 0;
+  const Millis delay = timeToLinger();
+  const TweenId fade = scope.tween(prop, {.alpha = 1, .duration = kFadeIn, .delay = delay});
+  if (delay > 0ms) returning_.emplace_back(prop.weak_from_this(), fade);
+}
+
+void Kitchen::endLingering() {
+  catchUp(view_);
+  for (const auto& [prop, fade] : std::exchange(returning_, {})) {
+    scope.kill(fade);
+    if (const auto node = prop.lock()) scope.tween(*node, {.alpha = 1, .duration = kFadeIn});
+  }
 }
 
 void Kitchen::run(const Acts& acts) {

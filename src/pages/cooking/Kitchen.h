@@ -18,6 +18,10 @@ class Kitchen {
 
   // Until the last lingering picture on the screen has ended.
   Millis timeToLinger() const;
+  // Fades a prop in once the lingering pictures have ended.
+  void putBack(Node& prop);
+  // Ends them now, as the next prompt shows: a prompt has one cue.
+  void endLingering();
 
   void run(const Acts& acts);
 
@@ -27,6 +31,7 @@ class Kitchen {
 
  private:
   Clip& view_;
+  std::vector<std::pair<std::weak_ptr<Node>, TweenId>> returning_;  // props that wait to fade in
 };
 
 }  // namespace tovila::cooking

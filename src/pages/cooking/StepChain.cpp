@@ -55,6 +55,12 @@ void StepChain::begin(std::size_t task) {
   if (awaited<TapStep>()) tap();
 }
 
+// A hint, stroke or trace is the next prompt's cue, and the last use's picture gives way to it.
+void StepChain::showFrame(const std::string& part, int frame) {
+  if (frame != kBlank) kitchen_.endLingering();
+  kitchen_.clip(part).gotoAndStop(frame);
+}
+
 // The success may reach a frame that calls the next step at once, so it runs last.
 const CookingStep& StepChain::succeed() {
   const CookingStep& step = *step_;

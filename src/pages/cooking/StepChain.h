@@ -38,7 +38,7 @@ class StepChain {
   }
   bool holdsGestureTool() const;
   bool touches(const std::string& path) const { return hand_.isOver(kitchen_.node(path)); }
-  void showFrame(const std::string& part, int frame) { kitchen_.clip(part).gotoAndStop(frame); }
+  void showFrame(const std::string& part, int frame);
 
   Kitchen& kitchen_;
   const Recipe& recipe_;

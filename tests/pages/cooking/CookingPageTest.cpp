@@ -52,17 +52,26 @@ TEST_F(CookingPageTest, TheMenuButtonCanBeReachedWithAToolOnThePointer) {
   EXPECT_NE(player.stage().pointer().cursor(), Cursor::Hidden);
 }
 
-TEST_F(CookingPageTest, APouredContainerComesBackOnlyWhenItsPictureHasEnded) {
+// Until the next hint shows, the picture of the pour lingers and the tin stays away; then the
+// picture gives way and the tin comes back, so that there is one cue and one tin.
+TEST_F(CookingPageTest, APouredContainerComesBackWhenItsPictureGivesWayToTheNextHint) {
   cookUntil("funB67");
   while (!player.shown("hitMc37")) cook.act();
   cook.act();
-  player.waitFor("hitMc39");
-  const auto& bowl = dynamic_cast<Clip&>(*player.shown("itemMz18"));
-  const Node& tin = *player.shown("itemMz22");
-  ASSERT_TRUE(bowl.lingering());
-  for (; bowl.lingering(); player.wait(10ms)) ASSERT_EQ(tin.alpha, 0);
+  const auto bowl = [&] { return dynamic_cast<Clip&>(*player.shown("itemMz18")).lingering(); };
+  const auto tin = [&] {
+    const Node* shown = player.shown("itemMz22");
+    return shown ? shown->alpha : 0;
+  };
+  bool lingered = false;
+  for (; !player.shown("hitMc39"); player.wait(10ms)) {
+    lingered |= bowl();
+    ASSERT_EQ(tin(), 0);
+  }
+  EXPECT_TRUE(lingered);
+  EXPECT_FALSE(bowl());
   player.wait(300ms);
-  EXPECT_EQ(tin.alpha, 1);
+  EXPECT_EQ(tin(), 1);
 }
 
 TEST_F(CookingPageTest, LeavingInMidWhiskEndsTheLoopAndTheChainEvenForTheNextVisit) {
