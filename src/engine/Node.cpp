@@ -171,6 +171,18 @@ Matrix Node::toParent() const {
 
 Matrix Node::toStage() const { return parent_ ? parent_->toStage() * toParent() : toParent(); }
 
+Matrix Node::drawnToParent() const {
+  if (held.grow == 1 && held.tilt == 0) return toParent();
+  const double cos = std::cos(held.tilt * std::numbers::pi / 180) * held.grow;
+  const double sin = std::sin(held.tilt * std::numbers::pi / 180) * held.grow;
+  const Matrix turn{cos, sin, -sin, cos, 0, 0};
+  return toParent() * Matrix::translation(held.pivot) * turn * Matrix::translation(held.pivot * -1);
+}
+
+Matrix Node::drawnToStage() const {
+  return parent_ ? parent_->drawnToStage() * drawnToParent() : drawnToParent();
+}
+
 const Node* Node::mask() const {
   for (const auto& child : children_)
     if (child->isMask) return child.get();
@@ -191,7 +203,7 @@ Rect Node::drawnUnder(const Matrix& matrix) const {
   Rect bounds = paints() ? matrix.apply(inkBounds()) : Rect{};
   for (const auto& child : children_) {
     if (child->visible && !child->isMask && !child->inFront)
-      bounds = bounds.united(child->drawnUnder(matrix * child->toParent()));
+      bounds = bounds.united(child->drawnUnder(matrix * child->drawnToParent()));
   }
   const Node* window = mask();
   return window ? bounds.intersected(window->boundsUnder(matrix * window->toParent())) : bounds;

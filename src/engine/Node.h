@@ -37,6 +37,14 @@ struct Disguise {
   double flash = 0;
 };
 
+// How a thing in the hand is drawn over where it is: grown and tilted about `pivot`, in its own
+// units. Where it is pressed, and what it overlaps, stay as they were.
+struct Held {
+  Point pivot;
+  double grow = 1;
+  double tilt = 0;  // degrees, clockwise
+};
+
 class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
  public:
   Node();
@@ -61,6 +69,7 @@ class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
   // The scale at which its pictures are rasterised, so that growing and shrinking need no new ones.
   double detail = 1;
   Disguise disguise;
+  Held held;
   std::shared_ptr<const Filters> filters;
 
   Point position() const { return {x, y}; }
@@ -108,13 +117,16 @@ class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
 
   Matrix toParent() const;
   Matrix toStage() const;
+  // As the node is drawn, with what it and those holding it show of being held.
+  Matrix drawnToParent() const;
+  Matrix drawnToStage() const;
   Point fromStage(Point point) const { return toStage().inverse().apply(point); }
   // Bounds leave out hidden children and what a mask cuts off; the node itself may be hidden.
   Rect localBounds() const { return boundsUnder({}); }
   Rect stageBounds() const { return boundsUnder(toStage()); }
   Rect boundsUnder(const Matrix& matrix) const;
   // On the stage, of what the node itself shows: without zones, or hints drawn in front.
-  Rect drawnBounds() const { return drawnUnder(toStage()); }
+  Rect drawnBounds() const { return drawnUnder(drawnToStage()); }
   Rect drawnUnder(const Matrix& matrix) const;
   bool overlaps(const Node& other) const { return stageBounds().overlaps(other.stageBounds()); }
   // Whether the shape of the node or of a visible child covers this point of the stage.

@@ -1,6 +1,7 @@
-// Shows what is carried as lifted into the hand, the same way on every screen: it tilts a little,
-// as a hand holds it, and a soft shadow falls on what lies below it. Neither the shadow nor the
-// tilt changes where the thing is, or what it is dropped on.
+// Shows what is carried as lifted into the hand, the same way on every screen: it grows a little
+// and tilts, as a hand holds it up, and a small soft shadow falls apart from it on what lies below.
+// Neither the shadow nor the picture's growth and tilt changes where the thing is, or what it is
+// dropped on.
 #pragma once
 
 #include "engine/Scope.h"
@@ -21,8 +22,6 @@ class Lift {
   void putDown();
 
  private:
-  static constexpr double kTilt = -4;
-
   void fit();  // the shadow to what the thing shows now, and where it is
 
   Stage& stage_;

@@ -55,9 +55,12 @@ TEST_F(CarriedItemTest, IsHeldUpOverAShadowThatGoesWithItAndLeavesItsHitAreaAsIt
     ASSERT_EQ(seenAt(at), "item");
     const Node* shadow = run.shown("heldShadow");
     ASSERT_NE(shadow, nullptr);
-    const Rect picture = dragMc.clip().stageBounds();
-    EXPECT_GT(shadow->stageBounds().y, picture.y + picture.height);
+    const Rect picture = dragMc.clip().drawnBounds();
+    // A gap between the thing and its shadow shows it is up in the hand.
+    EXPECT_GT(shadow->stageBounds().y, picture.y + picture.height + 20);
     EXPECT_NEAR(shadow->stageBounds().centre().x, picture.centre().x, picture.width / 2);
+    // The picture shows larger than the thing's own bounds, which are still where it is pressed.
+    EXPECT_GT(picture.width, dragMc.clip().stageBounds().width);
   }
   EXPECT_EQ(dragMc.hitMc().localBounds(), hit);
   ASSERT_EQ(seenAt(kMenuButton), "arrow");

@@ -54,7 +54,7 @@ const DrawStep* DrawList::find(const DrawStep& like) const {
 
 Rect DrawList::addNode(const Node& node, const State& outer) {
   const double alpha = node.alpha * node.disguise.alpha;
-  const State state{outer.matrix * node.toParent(), outer.detail * node.detail,
+  const State state{outer.matrix * node.drawnToParent(), outer.detail * node.detail,
                     outer.alpha * alpha};
   const bool seen = node.visible && alpha >= kLeastAlpha;
   return seen && state.matrix.invertible() ? addContent(node, state) : Rect{};

@@ -56,7 +56,9 @@ std::optional<Rect> DrawList::addCrowd(const Node& node, const State& state) {
 
 std::shared_ptr<const Raster> DrawList::flattened(const Node& node, double detail) const {
   const Matrix scaling = view_ * Matrix::scaling(detail, detail);
-  const Rect area = wholePixels(node.boundsUnder(scaling)).grown(2);
+  // What is held is drawn larger than its bounds.
+  const Rect area =
+      wholePixels(node.boundsUnder(scaling).united(node.drawnUnder(scaling))).grown(2);
   if (area.width * area.height > target_.width * target_.height) return nullptr;
   // After an empty list every sprite takes the raster that was prepared for it.
   const DrawList none;
