@@ -37,6 +37,20 @@ double blitMillis() {
   return percentile(times, 0.5);
 }
 
+// A round tip that widens to `half` on each side, `length` below the point.
+void drawTip(cairo_t* pen, double radius, double half, double length, Colour fill, double line) {
+  cairo_new_path(pen);
+  cairo_arc(pen, 0, 11, radius, std::numbers::pi, 2 * std::numbers::pi);
+  cairo_line_to(pen, half, length);
+  cairo_line_to(pen, -half, length);
+  cairo_close_path(pen);
+  setSource(pen, fill);
+  cairo_fill_preserve(pen);
+  setSource(pen, Colour{0x5B3326});
+  cairo_set_line_width(pen, line);
+  cairo_stroke(pen);
+}
+
 // A fingertip on the point of the stage that is pressed, or that carries something, so that a
 // still shows what is in the hand. The game itself draws none.
 void drawFinger(const Bitmap& picture, Point at, bool pressed) {
@@ -53,29 +67,10 @@ void drawFinger(const Bitmap& picture, Point at, bool pressed) {
     cairo_set_line_width(pen, 3);
     cairo_stroke(pen);
   }
-  // The finger comes from the lower right, its tip on the point.
+  // The finger comes from the lower right, its tip on the point, its nail a smaller copy of it.
   cairo_rotate(pen, -std::numbers::pi / 5);
-  cairo_new_path(pen);
-  cairo_arc(pen, 0, 11, 11, std::numbers::pi, 2 * std::numbers::pi);
-  cairo_line_to(pen, 12, 74);
-  cairo_line_to(pen, -12, 74);
-  cairo_close_path(pen);
-  setSource(pen, Colour{0xF7C6A3});
-  cairo_fill_preserve(pen);
-  setSource(pen, Colour{0x5B3326});
-  cairo_set_line_width(pen, 3);
-  cairo_stroke(pen);
-  // The nail.
-  cairo_new_path(pen);
-  cairo_arc(pen, 0, 11, 6, std::numbers::pi, 2 * std::numbers::pi);
-  cairo_line_to(pen, 6, 20);
-  cairo_line_to(pen, -6, 20);
-  cairo_close_path(pen);
-  setSource(pen, Colour{0xFFE6D8});
-  cairo_fill_preserve(pen);
-  setSource(pen, Colour{0x5B3326});
-  cairo_set_line_width(pen, 1.5);
-  cairo_stroke(pen);
+  drawTip(pen, 11, 12, 74, Colour{0xF7C6A3}, 3);
+  drawTip(pen, 6, 6, 20, Colour{0xFFE6D8}, 1.5);
   picture.markChanged();
 }
 
