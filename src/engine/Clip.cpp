@@ -40,6 +40,7 @@ std::shared_ptr<Node> nodeOf(const Element& element, double time) {
   node->input = element.input;
   node->isMask = element.mask;
   node->inFront = element.front;
+  node->ridesOverCarried = element.ridesOverCarried;
   node->detail = element.detail;
   node->filters = element.filters;
   return node;

@@ -66,6 +66,9 @@ class Node : public Dispatcher, public std::enable_shared_from_this<Node> {
   // Drawn after everything else that its part of the stage holds, as a hint is over what is
   // carried. Its place in the tree still decides what it presses.
   bool inFront = false;
+  // A drop arrow, which `Lift` raises over what is carried so that its tip stays clear of it. Its
+  // own y is then the lift's.
+  bool ridesOverCarried = false;
   // The scale at which its pictures are rasterised, so that growing and shrinking need no new ones.
   double detail = 1;
   Disguise disguise;

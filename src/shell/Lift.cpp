@@ -18,6 +18,20 @@ constexpr double kShadowAlpha = 0.7;
 // How much larger, and how far turned, the picture shows in the hand.
 constexpr double kGrowth = 1.08;
 constexpr double kTilt = -7;
+// How far an arrow's tip stays over the thing's top, and how tall the arrow is, in stage units.
+constexpr double kClearance = 10;
+constexpr double kArrowHeight = 98;
+// The share of the way to its place that a riding arrow goes in a tick.
+constexpr double kRide = 0.4;
+
+template <class Visit>
+void forEachRider(Node& node, const Visit& visit) {
+  for (const auto& child : node.children()) {
+    if (!child->visible) continue;
+    if (child->ridesOverCarried) visit(*child);
+    forEachRider(*child, visit);
+  }
+}
 
 }  // namespace
 
@@ -43,6 +57,7 @@ void Lift::hold(Node& carried, Node& picture) {
 
 void Lift::putDown() {
   scope_.reset();
+  forEachRider(stage_, [](Node& arrow) { arrow.y = 0; });
   if (const auto picture = picture_.lock()) picture->held = {};
   picture_.reset();
   carried_.reset();
@@ -57,6 +72,7 @@ void Lift::fit() {
   picture->held.pivot = picture->drawnUnder({}).centre();
   const Rect box = picture->drawnBounds();
   shadow_->visible = carried->visible && !box.empty();
+  clearArrows(shadow_->visible ? box : Rect{});
   if (!shadow_->visible) return;
   const double width = std::clamp(box.width * kShare, kNarrowest, kWidest);
   const double bottom = std::min(box.y + box.height + kDrop, double{kStageHeight} - 8);
@@ -64,6 +80,21 @@ void Lift::fit() {
   const double scale = width / kShadowWidth / holder->toStage().scaleX();
   shadow_->moveTo(foot);
   shadow_->setScale(scale);
+}
+
+void Lift::clearArrows(const Rect& carried) {
+  forEachRider(stage_, [&carried](Node& arrow) {
+    const Node* holder = arrow.parent();
+    const Matrix toStage = holder->toStage();
+    const Point tip = toStage.apply(Point{});
+    const double scale = toStage.scaleY();
+    const double height = kArrowHeight * scale;
+    const bool under = !carried.empty() && tip.x > carried.x && tip.x < carried.x + carried.width &&
+                       tip.y > carried.y - kClearance &&
+                       tip.y - height < carried.y + carried.height;
+    const double lift = under ? std::min(0.0, std::max(carried.y - kClearance, height) - tip.y) : 0;
+    arrow.y += (lift / scale - arrow.y) * kRide;
+  });
 }
 
 }  // namespace tovila

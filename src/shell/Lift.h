@@ -16,13 +16,16 @@ class Lift {
   Lift& operator=(const Lift&) = delete;
   ~Lift();
 
-  // `picture` is what is drawn of the carried thing: the thing itself, or a part of it that holds
-  // no hit area.
+  // While a thing is held, an arrow that it comes under rides up so that its tip stays just over
+  // the thing's top; the thing can be seen, and where it goes. `picture` is what is drawn of the
+  // carried thing: the thing itself, or a part of it that holds no hit area.
   void hold(Node& carried, Node& picture);
   void putDown();
 
  private:
   void fit();  // the shadow to what the thing shows now, and where it is
+  // Raises each arrow that the thing would cover over its top, and lowers it again after.
+  void clearArrows(const Rect& carried);
 
   Stage& stage_;
   std::shared_ptr<Node> shadow_;

@@ -41,6 +41,7 @@ struct Element {
   bool visible = true;
   bool mask = false;
   bool front = false;
+  bool ridesOverCarried = false;
   std::string name;
   FrameSet on;
   std::vector<Motion> motions;

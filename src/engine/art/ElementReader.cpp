@@ -81,6 +81,7 @@ Ease readPlacement(Attributes& attributes, Element& element) {
   element.visible = attributes.flag("visible", true);
   element.mask = attributes.flag("mask", false);
   element.front = attributes.flag("inFront", false);
+  element.ridesOverCarried = attributes.flag("ridesOverCarried", false);
   element.input =
       attributes.choice("input", Input::Normal, {{"none", Input::None}, {"whole", Input::Whole}});
   // What is drawn out of its order would be pressed in the wrong place.

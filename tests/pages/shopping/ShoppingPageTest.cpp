@@ -187,6 +187,25 @@ TEST_F(Shopping, ShelvesAnswerAnEmptyHandButNotOneThatCarries) {
   EXPECT_THAT(heard(), testing::IsEmpty());
 }
 
+// The arrow into the basket shows while a good is carried; over the basket it rides up so that
+// its tip stays clear of the good, and it comes down again once the good is let go.
+TEST_F(Shopping, TheBasketArrowStaysOverTheCarriedGood) {
+  visit("page5");
+  Node& arrow = *player.screen().findDeep("arrow");
+  Node& rider = *arrow.children().front();
+  ASSERT_TRUE(rider.ridesOverCarried);
+  player.pressOn(clip("toolM8"));
+  ASSERT_TRUE(arrow.visible);
+  player.jumpTo(arrow.stageBounds().centre() + Point{0, 60});
+  player.wait(500ms);
+  const double top = player.root().dragMc.clip().drawnBounds().y;
+  const double tip = rider.toStage().apply(Point{}).y;
+  EXPECT_LT(tip, top);
+  EXPECT_GT(tip, top - 30);
+  player.release();
+  EXPECT_EQ(rider.y, 0);
+}
+
 TEST_F(Shopping, TheMenuButtonCallsOffTheKitchen) {
   visit("page5");
   for (const char good : std::string("12345678")) drop(std::string("toolM") + good);

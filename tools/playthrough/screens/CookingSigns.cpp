@@ -34,8 +34,9 @@ bool isProp(const Sprite& sprite) {
 std::optional<HintArrow> hintArrowOn(const Node& screen) {
   for (const Sprite* sprite : spritesOn(screen)) {
     if (!shows(*sprite, "ui/hint-arrow")) continue;
-    // The picture bobs; what holds it stands still.
-    const Matrix holder = sprite->parent()->toStage();
+    // The picture bobs, and rides up over what is carried; the arrow's own place stands still.
+    const Node* bobbing = sprite->parent();
+    const Matrix holder = (bobbing->ridesOverCarried ? bobbing->parent() : bobbing)->toStage();
     const Point tip = holder.apply(Point{});
     return HintArrow{tip, (holder.apply(Point{0, 1}) - tip) * (1 / holder.scaleY())};
   }
