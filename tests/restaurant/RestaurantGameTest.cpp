@@ -199,8 +199,12 @@ TEST_F(Restaurant, NothingOfAGameGoesOnAfterItsMenuButton) {
 TEST_F(Restaurant, AStirCountsMovesAnywhereAndForgetsOnlyTheOddOnesWhenLetGo) {
   const auto stir = [&](int count) {
     pick("bowl");
+    // While the tool works in the hand, the way alone is the cue; the finger is back on letting go.
+    EXPECT_FALSE(clip("hint").visible);
+    EXPECT_TRUE(clip("hint_mc").visible);
     for (int i = 0; i < count; ++i) player.jumpTo(kNowhere + Point{1.0 * i, 0});
     player.release();
+    EXPECT_EQ(clip("hint").visible, clip("hint_mc").visible);
   };
   startAt("bg6");
   moves(1);
@@ -208,8 +212,10 @@ TEST_F(Restaurant, AStirCountsMovesAnywhereAndForgetsOnlyTheOddOnesWhenLetGo) {
   EXPECT_EQ(frame("bowl"), 28);
   stir(71);
   EXPECT_TRUE(clip("loader").visible);
+  EXPECT_TRUE(clip("hint").visible);
   stir(6);
   EXPECT_FALSE(clip("loader").visible);
+  EXPECT_FALSE(clip("hint").visible);
   EXPECT_EQ(frame("bowl"), 40);
 }
 

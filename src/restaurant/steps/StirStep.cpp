@@ -6,14 +6,21 @@ namespace tovila {
 
 void StirStep::start() {
   showHints(true);
-  stage.onPress(bowl_, [this] { stirring_ = true; });
+  stage.onPress(bowl_, [this] { stir(true); });
   stage.scope.listen(stage.root.stage, event::kUp, [this](Event&) {
-    stirring_ = false;
+    if (stirring_) stir(false);
     mixCnt_ = 0;
   });
   stage.scope.listen(stage.root.stage, event::kMove, [this](Event&) {
     if (stirring_) clickcmove();
   });
+}
+
+// While the player works, the tool moves in their hand and the way alone is the cue: the finger
+// that shows how comes back when they let go.
+void StirStep::stir(bool stirring) {
+  stirring_ = stirring;
+  stage.clip("hint").visible = !stirring;
 }
 
 void StirStep::clickcmove() {

@@ -11,6 +11,7 @@ class StirStep : public StepOf<Stir> {
   void start() override;
 
  private:
+  void stir(bool stirring);
   void clickcmove();  // on each move of the stir
   void finish();
   void showHints(bool shown) const;

@@ -96,13 +96,16 @@ void followHint(Player& player, Point spot) {
 }
 
 void holdOrStir(Player& player, const Node& hint) {
-  const bool stirs = player.shown("hint_mc") != nullptr;
+  const Node* way = player.shown("hint_mc");
+  const bool stirs = way != nullptr;
+  // The finger of a stir gives way while it is pressed; the way stays until the stir is done.
+  const Node& cue = stirs ? *way : hint;
   const Point middle = hint.toStage().apply(Point{});
   player.wait(200ms);
   shot(player, stirs ? "stir" : "hold");
   player.jumpTo(middle);
   player.press();
-  for (int move = 1; hint.shown() && !player.chance(0.01); ++move) {
+  for (int move = 1; cue.shown() && !player.chance(0.01); ++move) {
     if (move > kMostMoves) player.fail("the mixing never ends");
     player.jumpTo(stirs ? middle + Point{std::sin(move / 5.0) * 90, std::cos(move / 5.0) * 30}
                         : middle);
