@@ -119,11 +119,14 @@ void Player::jumpTo(Point to) {
   wait(kMoveTime);
 }
 
-void Player::glideTo(Point to, double stride) {
+void Player::glideTo(Point to, double stride, const std::function<void()>& halfway) {
   const Point from = stage().pointer().position();
   const int moves =
       std::max(1, static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / stride));
-  for (int move = 1; move <= moves; ++move) jumpTo(from + (to - from) * (1.0 * move / moves));
+  for (int move = 1; move <= moves; ++move) {
+    jumpTo(from + (to - from) * (1.0 * move / moves));
+    if (halfway && move == (moves + 1) / 2) halfway();
+  }
 }
 
 void Player::press() {

@@ -57,9 +57,10 @@ class Player {
   Node& waitFor(std::string_view path, Millis limit = 30s);
   void waitForNextScreen(Millis limit = 30s);
 
-  // Acting. `glideTo` moves like a hand, 60 times a second; `jumpTo` like a new touch.
+  // Acting. `glideTo` moves like a hand, 60 times a second, and calls `halfway` once it is half
+  // the way there; `jumpTo` moves like a new touch.
   void jumpTo(Point to);
-  void glideTo(Point to, double stride = 45);
+  void glideTo(Point to, double stride = 45, const std::function<void()>& halfway = {});
   void press();
   void release();
   void tapAt(Point at);

@@ -78,17 +78,18 @@ class Decorator {
     scrollTo(part(side.panel), category.strip, item);
     while (player_.chance(0.2)) carry(item, player_.anywhere());
 
+    // The still is of the prompt: the topping in the hand on its way to the dish.
     const Node& dish = part(table_.dish);
-    carry(item, (category.dropsOnLayer ? dish.child(category.layer) : dish).stageBounds().centre());
+    carry(item, (category.dropsOnLayer ? dish.child(category.layer) : dish).stageBounds().centre(),
+          [&] { player_.shot(name); });
     expectFrame(category, topping);
     settle(dish.child(category.layer));
-    player_.shot(name);
   }
 
-  void carry(Node& item, Point to) {
+  void carry(Node& item, Point to, const std::function<void()>& halfway = {}) {
     player_.pressOn(item);
     if (player_.root().dragMc.idle()) player_.fail(item.name + " cannot be picked up");
-    player_.glideTo(to);
+    player_.glideTo(to, 45, halfway);
     player_.release();
   }
 
