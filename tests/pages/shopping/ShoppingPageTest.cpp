@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "pages/recipes/Recipes.h"
 #include "playthrough/Player.h"
 
 namespace tovila {
@@ -101,6 +102,40 @@ TEST_F(Shopping, EveryGoodCanBeReachedAndIsLargeEnoughToPress) {
       }
     }
     EXPECT_EQ(std::ssize(carried), goods) << label;
+  }
+}
+
+// A child searches the shelves for the good in the bubble: each one stands whole on the stage and
+// apart from every other, on its shelf and with a gap taken out of it.
+TEST_F(Shopping, EveryGoodStandsWholeAndApartOnItsShelf) {
+  for (const auto& [label, shop] : {std::pair("page5", layerCakeShop().shop),
+                                    {"page6", doughnutsShop().shop},
+                                    {"page9", cheesecakeShop()},
+                                    {"page10", brownieShop()},
+                                    {"page19", trifleShop().shop},
+                                    {"page20", iceCreamCakeShop().shop}}) {
+    visit(label);
+    std::vector<std::pair<std::string, Rect>> goods;
+    for (const GoodsGroup& group : shop.shelves)
+      for (int member = 1; member <= group.count; ++member) {
+        const std::string name = group.prefix + std::to_string(member);
+        Clip& good = clip(name);
+        Rect bounds = good.drawnBounds();
+        good.gotoAndStop(2);
+        bounds = bounds.united(good.drawnBounds());
+        good.gotoAndStop(1);
+        // Their rims round off the corners of the box.
+        goods.emplace_back(name, bounds.grown(-1));
+      }
+    for (auto one = goods.begin(); one != goods.end(); ++one) {
+      const Rect& bounds = one->second;
+      EXPECT_TRUE(bounds.x >= 0 && bounds.y >= 0 && bounds.right() <= kStageWidth &&
+                  bounds.bottom() <= kStageHeight)
+          << label << " " << one->first;
+      for (auto other = one + 1; other != goods.end(); ++other)
+        EXPECT_FALSE(one->second.overlaps(other->second))
+            << label << " " << one->first << " " << other->first;
+    }
   }
 }
 
