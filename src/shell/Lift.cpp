@@ -24,12 +24,14 @@ constexpr double kArrowHeight = 98;
 // The share of the way to its place that a riding arrow goes in a tick.
 constexpr double kRide = 0.4;
 
+// Hidden arrows are passed over, unless `hiddenToo`: one hidden while it was raised comes back
+// down all the same.
 template <class Visit>
-void forEachRider(Node& node, const Visit& visit) {
+void forEachRider(Node& node, bool hiddenToo, const Visit& visit) {
   for (const auto& child : node.children()) {
-    if (!child->visible) continue;
+    if (!child->visible && !hiddenToo) continue;
     if (child->ridesOverCarried) visit(*child);
-    forEachRider(*child, visit);
+    forEachRider(*child, hiddenToo, visit);
   }
 }
 
@@ -57,7 +59,7 @@ void Lift::hold(Node& carried, Node& picture) {
 
 void Lift::putDown() {
   scope_.reset();
-  forEachRider(stage_, [](Node& arrow) { arrow.y = 0; });
+  forEachRider(stage_, true, [](Node& arrow) { arrow.y = 0; });
   if (const auto picture = picture_.lock()) picture->held = {};
   picture_.reset();
   carried_.reset();
@@ -83,7 +85,7 @@ void Lift::fit() {
 }
 
 void Lift::clearArrows(const Rect& carried) {
-  forEachRider(stage_, [&carried](Node& arrow) {
+  forEachRider(stage_, false, [&carried](Node& arrow) {
     const Node* holder = arrow.parent();
     const Matrix toStage = holder->toStage();
     const Point tip = toStage.apply(Point{});

@@ -118,6 +118,24 @@ TEST_F(Restaurant, AProductMustBeScannedBeforeItIsPacked) {
   EXPECT_FALSE(clip("monitor").visible);
 }
 
+TEST_F(Restaurant, TheArrowOverAScannedProductReachesDownOntoIt) {
+  startAt("bg2");
+  pick("objecth");
+  // The arrow over the scanner rides up over the product as it comes, and is hidden at the scan.
+  for (int step = 1; step <= 10; ++step) {
+    player.jumpTo(player.stage().pointer().position() * (1 - step / 10.0) +
+                  middle("place/hitMc") * (step / 10.0));
+    ticks(1);
+  }
+  player.press();
+  player.release();
+  ASSERT_FALSE(carried());
+  player.waitUntil("the product to be offered again", [&] { return clip("objecth").buttonMode; });
+  const Node& arrow = *player.screen().child("hand_mc/tip").children().front();
+  ASSERT_TRUE(arrow.ridesOverCarried);
+  EXPECT_EQ(arrow.y, 0);
+}
+
 TEST_F(Restaurant, OnlyTheCustomerTakesTheBill) {
   startAt("bg2");
   moves(12);
