@@ -51,8 +51,7 @@ Point container(Player& player) {
 
 void carry(Player& player, Node& good, Point to) {
   player.pressOn(good);
-  player.glideTo(to);
-  player.shot("carrying");
+  player.glideTo(to, 45, [&] { player.shot("carrying"); });
   player.release();
 }
 
