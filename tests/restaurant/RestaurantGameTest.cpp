@@ -290,6 +290,22 @@ TEST_F(Restaurant, AToppingIsCarriedAloneAndGoesToItsOwnLayer) {
   EXPECT_EQ(frame("cake/c4"), 7);
 }
 
+TEST_F(Restaurant, WhileAToppingIsInTheHandTheArrowPointsDownOntoTheDessert) {
+  startAt("bg12");
+  player.tap("panel/pann/c2");
+  player.wait(600ms);
+  EXPECT_FALSE(clip("hand_mc").visible);
+  player.tap("panel1/pann/c3");
+  ASSERT_TRUE(carried());
+  const Rect cake = player.screen().child("cake").drawnBounds();
+  const Point tip = player.screen().child("hand_mc/tip").toStage().apply(Point{});
+  EXPECT_TRUE(clip("hand_mc").visible);
+  EXPECT_NEAR(tip.x, cake.centre().x, cake.width / 4);
+  EXPECT_NEAR(tip.y, cake.y, 40);
+  dropAt(middle("cake"));
+  EXPECT_FALSE(clip("hand_mc").visible);
+}
+
 TEST_F(Restaurant, AnotherCategoryBringsTheStripBackToItsStart) {
   const auto press = [&](std::string_view button) {
     player.tap(button);

@@ -12,6 +12,8 @@ constexpr int kNoCategory = 8;
 constexpr double kBarOutX = -200;
 constexpr double kOptionsOutX = 1800;
 constexpr Millis kQuick = 200ms;
+// How far over the top of the dessert the arrow stands while a topping is carried.
+constexpr double kOverCake = 40;
 
 }  // namespace
 
@@ -57,6 +59,8 @@ void DecorationStage::clickfun1(int category, int option) {
   stage.sound("btn");
   Clip& topping = stage.clip("obj", category);
   topping.clip("c").gotoAndStop(option);
+  const double top = cake_.parent()->fromStage({0, cake_.drawnBounds().y}).y;
+  stage.hintOver(cake_, cake_.y - top + kOverCake);
   stage.carry(topping,
               [this, &topping, category, option] { clickfunUP1(topping, category, option); });
 }

@@ -22,7 +22,8 @@ void TransferLoopStep::offer() {
 
 void TransferLoopStep::handBack(int frame, Point nextBowl) {
   tool_.gotoAndStop(frame);
-  stage.hintAt(nextBowl - Point{0, row.hintHeight}, {.onto = frame == kLoaded ? &bowl1_ : &bowl_});
+  const Clip& next = frame == kLoaded ? bowl1_ : bowl_;
+  stage.hintAt(nextBowl - Point{0, row.hintHeight}, {next.find("spot"), &next});
   stage.carry(tool_, [this] { drop(); });
 }
 
