@@ -399,6 +399,26 @@ TEST_F(Restaurant, ThePiesStirsTakeTheirNumberOfMoves) {
   }
 }
 
+TEST_F(Restaurant, ASawnKnifeGoesToAndFroWithTheHandAsFarAsItReaches) {
+  for (const char* stage : {"bg4", "bg13"}) {
+    SCOPED_TRACE(stage);
+    startAt(stage, "page22");
+    moves(2);
+    pick("bowl");
+    const Point pressed = player.stage().pointer().position();
+    const auto heldAt = [&](double across) {
+      player.jumpTo(pressed + Point{across, 10});
+      return clip("bowl/inHand").x;
+    };
+    EXPECT_EQ(heldAt(0), 0);
+    EXPECT_GT(heldAt(30), 20);
+    EXPECT_LT(heldAt(-30), -20);
+    EXPECT_EQ(heldAt(400), 60);
+    player.release();
+    EXPECT_EQ(clip("bowl/inHand").x, 0);
+  }
+}
+
 TEST_F(Restaurant, TheYolkSpoonIsSentToWhereTheDishComesToRest) {
   startAt("bg7", "page22");
   moves(4);

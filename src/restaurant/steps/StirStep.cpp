@@ -1,8 +1,16 @@
 #include "restaurant/steps/StirStep.h"
 
+#include <algorithm>
+
 #include "shell/GameRoot.h"
 
 namespace tovila {
+namespace {
+
+// How far the part of the bowl that is held, `inHand`, goes with the hand either way.
+constexpr double kReach = 60;
+
+}  // namespace
 
 void StirStep::start() {
   showHints(true);
@@ -12,7 +20,9 @@ void StirStep::start() {
     mixCnt_ = 0;
   });
   stage.scope.listen(stage.root.stage, event::kMove, [this](Event&) {
-    if (stirring_) clickcmove();
+    if (!stirring_) return;
+    follow();
+    clickcmove();
   });
 }
 
@@ -21,6 +31,16 @@ void StirStep::start() {
 void StirStep::stir(bool stirring) {
   stirring_ = stirring;
   stage.clip("hint").visible = !stirring;
+  pressedAt_ = stage.root.stage.pointer().position();
+  if (Node* held = bowl_.find("inHand")) held->x = 0;
+}
+
+// What is held goes to and fro with the hand, as far as it can.
+void StirStep::follow() const {
+  Node* held = bowl_.find("inHand");
+  if (!held) return;
+  const double across = stage.root.stage.pointer().position().x - pressedAt_.x;
+  held->x = std::clamp(across / held->parent()->toStage().scaleX(), -kReach, kReach);
 }
 
 void StirStep::clickcmove() {
@@ -34,7 +54,7 @@ void StirStep::clickcmove() {
 }
 
 void StirStep::finish() {
-  stirring_ = false;
+  stir(false);
   showHints(false);
   loader_.visible = false;
   loader_.gotoAndStop(1);

@@ -12,6 +12,7 @@ class StirStep : public StepOf<Stir> {
 
  private:
   void stir(bool stirring);
+  void follow() const;
   void clickcmove();  // on each move of the stir
   void finish();
   void showHints(bool shown) const;
@@ -19,6 +20,7 @@ class StirStep : public StepOf<Stir> {
   Clip& bowl_ = stage.clip("bowl");
   Clip& loader_ = stage.clip("loader");
   bool stirring_ = false;
+  Point pressedAt_;
   int mixCnt_ = 0;  // moves since the bowl last stepped on
 };
 
