@@ -102,6 +102,29 @@ TEST_F(Restaurant, EachLineOfTheOrderTakesOneGoodOfItsRange) {
   }
 }
 
+TEST_F(Restaurant, TheFirstLineStillOpenStandsOutWithItsGoods) {
+  startAt("bg1");
+  player.wait(3800ms);
+  const auto standsOut = [&](const std::string& path) {
+    return player.screen().child(path + "/wanted").visible;
+  };
+  const auto outstanding = [&] {
+    std::vector<std::string> out;
+    for (const char* path :
+         {"panel/panel1", "panel/panel2", "panel/panel3", "it1", "it4", "it5", "it7"})
+      if (standsOut(path)) out.emplace_back(path);
+    return out;
+  };
+  EXPECT_THAT(outstanding(), ElementsAre("panel/panel1", "it1", "it4"));
+  pick("it5");
+  dropAt(middle("bucket/hitMc"));
+  EXPECT_THAT(outstanding(), ElementsAre("panel/panel1", "it1", "it4"));
+  pick("it4");
+  EXPECT_THAT(outstanding(), ElementsAre("panel/panel1", "it1"));
+  dropAt(middle("bucket/hitMc"));
+  EXPECT_THAT(outstanding(), ElementsAre("panel/panel3", "it7"));
+}
+
 TEST_F(Restaurant, AProductMustBeScannedBeforeItIsPacked) {
   startAt("bg2");
   pick("objecth");

@@ -44,11 +44,13 @@ void ShopStage::startFunst() {
     stage.growOnHover(*good);
     stage.onPress(*good, [this, good, number] { itemfun1st(*good, number); });
   }
+  showWanted();
 }
 
 void ShopStage::itemfun1st(Node& good, int number) {
   stage.sound("btns");
   bucket_.child("arrow").visible = true;
+  good.child("wanted").visible = false;
   stage.carry(good, [this, &good, number, shelf = good.position(), depth = good.depth()] {
     itemfunsst(good, number, shelf, depth);
   });
@@ -63,14 +65,31 @@ void ShopStage::itemfunsst(Node& good, int number, Point shelf, int depth) {
   stage.letGo();
   good.moveTo(shelf);
   good.setDepth(depth);
+  showWanted();
+}
+
+int ShopStage::lineOf(int number) const {
+  for (int line = 1; line <= kLines; ++line)
+    if (number <= row.lastOfLine[line - 1]) return line;
+  return 0;
+}
+
+bool ShopStage::ticked(int line) const {
+  return stage.clip("panel/panel", line).currentFrame() == kTicked;
 }
 
 int ShopStage::openLineFor(int number) const {
-  for (int line = 1; line <= kLines; ++line) {
-    if (number <= row.lastOfLine[line - 1])
-      return stage.clip("panel/panel", line).currentFrame() == kTicked ? 0 : line;
-  }
-  return 0;
+  const int line = lineOf(number);
+  return line != 0 && !ticked(line) ? line : 0;
+}
+
+void ShopStage::showWanted() const {
+  int wanted = 1;
+  while (wanted <= kLines && ticked(wanted)) ++wanted;
+  for (int line = 1; line <= kLines; ++line)
+    stage.clip("panel/panel", line).child("wanted").visible = line == wanted;
+  for (std::size_t i = 0; i < goods_.size(); ++i)
+    goods_[i]->child("wanted").visible = lineOf(static_cast<int>(i) + 1) == wanted;
 }
 
 void ShopStage::take(int line) {
@@ -78,6 +97,7 @@ void ShopStage::take(int line) {
   stage.clip("bucket/item", line).visible = true;
   stage.clip("panel/panel", line).gotoAndStop(kTicked);
   ++count_;
+  showWanted();
   nextfunst();
 }
 

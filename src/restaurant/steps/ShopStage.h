@@ -17,8 +17,12 @@ class ShopStage : public StepOf<Shop> {
   void startFunst();                                                // the shelves open
   void itemfun1st(Node& good, int number);                          // picked
   void itemfunsst(Node& good, int number, Point shelf, int depth);  // let go
+  int lineOf(int number) const;  // the line that takes the shelf item of this number, or 0
+  bool ticked(int line) const;
   // The line that still waits for the shelf item of this number, or 0.
   int openLineFor(int number) const;
+  // The first line still open, and the goods on the shelf that it takes, stand out alike.
+  void showWanted() const;
   void take(int line);
   void nextfunst();  // a good has been taken
 
