@@ -142,7 +142,8 @@ void RestaurantStage::putAway() {
 void RestaurantStage::offer(const Item& item, Point target, Aim aim,
                             std::function<void(Clip&)> released) {
   Clip& offered = clip("item", item.number);
-  hintOver(offered, row.offerHeight);
+  // A container may mark the piece that it gives next.
+  hintAt(offered.position() - Point{0, row.offerHeight}, {offered.find("spot"), &offered});
   onNextPress(offered, [this, &offered, item, target, aim, released = std::move(released)] {
     sound("btns");
     hintAt(target, aim);
