@@ -102,8 +102,10 @@ void Cook::pressHinted() {
     player_.fail("the arrow points at " + target.describe() + ", which takes no press");
   player_.press();
   if (request() != Request::Drop) return player_.release();
-  // Lifted clear, so that a picture shows both the item and where it came from.
-  player_.glideTo(player_.stage().pointer().position() - Point{0, 110});
+  // Lifted clear, so that a picture shows both the item and where it came from, but not so high
+  // that a tool taken from the rack would leave the stage.
+  const double room = player_.root().dragMc.clip().drawnBounds().y - 20;
+  player_.glideTo(player_.stage().pointer().position() - Point{0, std::clamp(room, 0.0, 110.0)});
 }
 
 void Cook::drop() {
