@@ -329,6 +329,21 @@ TEST_F(Restaurant, WhileAToppingIsInTheHandTheArrowPointsDownOntoTheDessert) {
   EXPECT_FALSE(clip("hand_mc").visible);
 }
 
+TEST_F(Restaurant, AHandShowsHowAToppingIsTakenUntilTheFirstIsOn) {
+  startAt("bg12");
+  EXPECT_FALSE(clip("lesson").visible);
+  player.tap("panel/pann/c2");
+  player.wait(600ms);
+  EXPECT_TRUE(clip("lesson").visible);
+  EXPECT_EQ(frame("lesson/sample"), 6);
+  player.tap("panel1/pann/c3");
+  EXPECT_FALSE(clip("lesson").visible);
+  dropAt(middle("cake"));
+  player.tap("panel/pann/c4");
+  player.wait(600ms);
+  EXPECT_FALSE(clip("lesson").visible);
+}
+
 TEST_F(Restaurant, AnotherCategoryBringsTheStripBackToItsStart) {
   const auto press = [&](std::string_view button) {
     player.tap(button);

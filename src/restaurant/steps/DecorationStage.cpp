@@ -47,6 +47,8 @@ void DecorationStage::clickfun(int category) {
 
 void DecorationStage::showCategory(int category) {
   pann_.gotoAndStop(category);
+  lesson_.visible = !learnt_;
+  lesson_.clip("sample").gotoAndStop(category * kOptions - kOptions + 1);
   options_.toFirst(kQuick);
   stage.slide(panel1_, optionsPlace_, kQuick);
   for (int option = 1; option <= kOptions; ++option)
@@ -59,6 +61,7 @@ void DecorationStage::clickfun1(int category, int option) {
   stage.sound("btn");
   Clip& topping = stage.clip("obj", category);
   topping.clip("c").gotoAndStop(option);
+  lesson_.visible = false;
   const double top = cake_.parent()->fromStage({0, cake_.drawnBounds().y}).y;
   stage.hintOver(cake_, cake_.y - top + kOverCake);
   stage.carry(topping,
@@ -69,6 +72,7 @@ void DecorationStage::clickfunUP1(Clip& topping, int category, int option) {
   if (!cake_.overlaps(row.dropPart.empty() ? topping : topping.child(row.dropPart))) return;
   stage.sound("cut");
   stage.putAway();
+  learnt_ = true;
   cake_.clip("starAnim").gotoAndPlay(2);
   stage.slide(showbt_, row.showButton, 1s);
   Clip& layer = stage.clip("cake/c", category);
@@ -78,6 +82,7 @@ void DecorationStage::clickfunUP1(Clip& topping, int category, int option) {
 
 void DecorationStage::showbtfun() {
   shown_ = true;
+  lesson_.visible = false;
   stage.sound("btn");
   stage.root.playStars();
   stage.clip("cook").gotoAndStop(2);

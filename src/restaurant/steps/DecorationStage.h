@@ -26,6 +26,7 @@ class DecorationStage : public StepOf<Decoration> {
   Clip& panel1_ = stage.clip("panel1");  // the options of a category
   Clip& pann_ = panel1_.clip("pann");    // their strip
   Clip& showbt_ = stage.clip("showbt");
+  Clip& lesson_ = stage.clip("lesson");
   ScrollStrip options_{stage.root,
                        panel1_,
                        {.strip = "pann", .next = "bt2", .back = "bt1"},
@@ -39,6 +40,7 @@ class DecorationStage : public StepOf<Decoration> {
   const Point barPlace_ = panel_.position();
   const Point optionsPlace_ = panel1_.position();
   bool shown_ = false;
+  bool learnt_ = false;  // a first topping is on
 };
 
 }  // namespace tovila
