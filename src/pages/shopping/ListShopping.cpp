@@ -81,8 +81,6 @@ void ListShopping::buy(Clip& good, int number) {
   container.clip("starAnim").gotoAndPlay(2);
 }
 
-void ListShopping::refuse() { wrongAnim_.gotoAndPlay(2); }
-
 void ListShopping::miss() { sound(Effect::wrongsound); }
 
 void ListShopping::check(int bought) {

@@ -26,7 +26,7 @@ class ListShopping : public ShoppingPage {
   void press(Node& target) override;
   void take(Clip& good) override;
   void buy(Clip& good, int number) override;
-  void refuse() override;
+  Clip& refusal() const override { return wrongAnim_; }
   void miss() override;
   void check(int bought) override;
   void finish() override;

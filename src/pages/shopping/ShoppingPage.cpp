@@ -50,6 +50,8 @@ void ShoppingPage::press(Node& target) {
   const int number = numberIn(goods_, &target);
   if (number == 0) return;
   root.dragMc.carry(shop.firstDragFrame + number - 1);
+  // One cue at a time: a refusal still shaking gives way to the arrow.
+  refusal().gotoAndStop(1);
   container.child("arrow").visible = true;
   take(*goods_[number - 1]);
 }
@@ -81,10 +83,10 @@ void ShoppingPage::release() {
   putBack(good);
   if (!onContainer) return miss();
   sound(Effect::wrongsound);
-  refuse();
+  refusal().gotoAndPlay(2);
 }
 
-void ShoppingPage::refuse() { container.clip("wrongAnim").gotoAndPlay(2); }
+Clip& ShoppingPage::refusal() const { return container.clip("wrongAnim"); }
 
 void ShoppingPage::count() {
   if (++purchaseCounter_ < std::ssize(shop.wanted)) return check(purchaseCounter_);

@@ -55,7 +55,8 @@ class ShoppingPage : public Screen {
   // Whether wanted good `number`, counted from 1, may go in now.
   virtual bool accepts(int /*number*/) const { return true; }
   virtual void buy(Clip& good, int number) = 0;
-  virtual void refuse();
+  // The container's shake when a wrong good is let go over it.
+  virtual Clip& refusal() const;
   virtual void miss() {}
   // Runs a moment after each right good but the last, and `finish` after that one.
   virtual void check(int bought) = 0;

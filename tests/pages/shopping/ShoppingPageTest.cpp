@@ -105,6 +105,21 @@ TEST_F(Shopping, EveryGoodCanBeReachedAndIsLargeEnoughToPress) {
   }
 }
 
+TEST_F(Shopping, TakingAGoodCutsARefusalShortSoThatTheArrowIsTheOnlyCue) {
+  for (const auto& [label, wrong, right, refusal] :
+       {std::tuple("page5", "toolM9", "toolM8", "wrongAnim"),
+        {"page10", "Jt2", "Jt3", "basketMc1/wrongAnim"}}) {
+    SCOPED_TRACE(label);
+    visit(label);
+    drop(wrong);
+    ASSERT_TRUE(clip(refusal).playing());
+    player.pressOn(clip(right));
+    EXPECT_FALSE(clip(refusal).playing());
+    EXPECT_EQ(frame(refusal), 1);
+    player.release();
+  }
+}
+
 // A child searches the shelves for the good in the bubble: each one stands whole on the stage and
 // apart from every other, on its shelf and with a gap taken out of it.
 TEST_F(Shopping, EveryGoodStandsWholeAndApartOnItsShelf) {
