@@ -18,6 +18,8 @@ class Clip : public Node {
   explicit Clip(std::shared_ptr<const ClipDefinition> definition);
 
   const ClipDefinition& definition() const { return *definition_; }
+  // For another clip of the same kind.
+  const std::shared_ptr<const ClipDefinition>& sharedDefinition() const { return definition_; }
   int currentFrame() const { return frame_; }
   int totalFrames() const { return definition_->frames; }
   bool playing() const { return playing_; }

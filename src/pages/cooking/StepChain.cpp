@@ -13,6 +13,7 @@ constexpr int kBlank = 1;
 void StepChain::run(const std::string& name) {
   const CookingStep& step = recipe_.stepNamed(name);
   kitchen_.root.trace("step", name);
+  way_.hide();
   kitchen_.run(step.acts);
   if (step.tasks.empty()) return goOn(step);
   step_ = &step;
@@ -39,6 +40,8 @@ void StepChain::arm() {
   pressed.buttonMode = true;
   pressed.input = Input::Whole;
   armed_ = pressed.weak_from_this();
+  const auto* drop = std::get_if<DragStep>(&step_->tasks.front().goal);
+  if (drop && hand_.idle()) way_.show(*step_->prompted, *drop);
 }
 
 void StepChain::begin(std::size_t task) {
@@ -79,6 +82,7 @@ void StepChain::press(Node& target) {
   if (holdsGestureTool()) gesture_.press();
   if (&target != armed_.lock().get()) return;
   armed_.reset();
+  way_.hide();
   target.buttonMode = false;
   kitchen_.root.sounds.play(clicksound);
   begin(0);

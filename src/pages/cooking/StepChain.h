@@ -2,6 +2,7 @@
 // step, a press on what the hint points at, or the drop, stroke, trace or rub of the step in hand.
 #pragma once
 
+#include "pages/cooking/CarryWay.h"
 #include "pages/cooking/Gesture.h"
 #include "pages/cooking/PraiseCounter.h"
 
@@ -10,7 +11,11 @@ namespace tovila::cooking {
 class StepChain {
  public:
   StepChain(Kitchen& kitchen, const Recipe& recipe)
-      : kitchen_(kitchen), recipe_(recipe), hand_(kitchen.root.dragMc), praise_(kitchen, recipe) {}
+      : kitchen_(kitchen),
+        recipe_(recipe),
+        hand_(kitchen.root.dragMc),
+        praise_(kitchen, recipe),
+        way_(kitchen) {}
 
   void run(const std::string& name);
   void follow(const Link& link);
@@ -45,6 +50,7 @@ class StepChain {
   CarriedItem& hand_;
   PraiseCounter praise_;
   Gesture gesture_;
+  CarryWay way_;
   const CookingStep* step_ = nullptr;  // the last that asked for something
   const Task* task_ = nullptr;         // of that step, from its pick to its success
   std::weak_ptr<Node> armed_;

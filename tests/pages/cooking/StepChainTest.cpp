@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/RecipeTable.h"
+#include "engine/Shapes.h"
 #include "pages/cooking/CookingPage.h"
 #include "playthrough/Player.h"
 
@@ -73,6 +74,37 @@ TEST_F(StepChainTest, AMissPutsTheItemBackAndTheStepWaitsAgain) {
   player.release();
   EXPECT_EQ(timesGoneOn(), 1);
   EXPECT_FALSE(praising()) << "misses do not count";
+}
+
+// While nothing is in the hand, a dotted way leads from what the prompt presses towards where
+// the drop's zone will be; it goes with the pick, and comes back with a miss.
+TEST_F(StepChainTest, ACarryPromptShowsTheWayUntilTheItemIsInTheHand) {
+  start(step("asks").prompt(2, "hitMc1").carry(2).dropOn(3, "hitMc2").onMiss().then(10ms, "after"));
+  const Node* way = player.shown(CarryWay::kName);
+  ASSERT_NE(way, nullptr);
+  const Point start = way->toStage().apply(Point{});
+  const auto isHead = [](const Sprite* sprite) {
+    return sprite && sprite->picture()->file().find("line-tip") != std::string::npos;
+  };
+  const Node* head = way;
+  while (!isHead(head->asSprite())) {
+    ASSERT_FALSE(head->children().empty()) << "the way ends in its head";
+    head = head->children().back().get();
+  }
+  const Point tip = head->toStage().apply(Point{});
+  const Point pressed = middleOf("hitMc1");
+
+  player.pressOn(*player.shown("hitMc1"));
+  EXPECT_EQ(player.shown(CarryWay::kName), nullptr) << "the drop's arrow alone shows the way on";
+  const Point target = middleOf("hitMc2");
+  const auto distance = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  EXPECT_LT(distance(start, pressed), distance(start, target));
+  EXPECT_LT(distance(tip, target), 80) << "the head stops just short of the target";
+  EXPECT_GT(distance(tip, target), 20);
+
+  player.jumpTo(kWall);
+  player.release();
+  EXPECT_NE(player.shown(CarryWay::kName), nullptr) << "a miss asks again";
 }
 
 TEST_F(StepChainTest, APromptedPropTakesOnePress) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/Shapes.h"
+#include "pages/cooking/CarryWay.h"
 
 namespace tovila {
 namespace {
 
+// The way that a thing to be carried will go is neither an arrow to follow nor a stroke's line.
 void collect(const Node& node, std::vector<const Sprite*>& sprites) {
   if (!node.visible || node.isMask || node.alpha <= 0) return;
+  if (node.name == cooking::CarryWay::kName) return;
   if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) sprites.push_back(sprite);
   for (const auto& child : node.children()) collect(*child, sprites);
 }

@@ -1,0 +1,166 @@
+#include "pages/cooking/CarryWay.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace tovila::cooking {
+namespace {
+
+constexpr std::string_view kClip = "cooking/gestures:way";
+constexpr double kClear = 16;     // from the thing's edge to the way's start
+constexpr double kShort = 44;     // from the head's tip to the middle of the target
+constexpr double kShortest = 90;  // a way shorter than this would only hide what it joins
+constexpr double kBend = 0.25;    // the bow, as a part of the way's length
+constexpr double kMostBow = 140;
+constexpr double kSteep = 0.35;       // a way less wide than this to its length cannot bow upward
+constexpr double kSideHeight = 0.35;  // where on its side a way leaves a thing, from the top
+constexpr double kLeastBow = 36;
+constexpr double kBead = 14;    // half a bead, and room round it
+constexpr double kHead = 0.45;  // the cook's face, as a part of her height from the top
+constexpr int kSamples = 24;
+constexpr double kRelaid = 2;  // what the way must move before it is laid anew
+
+double lengthOf(Point point) { return std::hypot(point.x, point.y); }
+
+// On the stage, what a thing pressed or dropped on covers. A zone group of a hint frame has the
+// thing's zone first, and the arrow's after it.
+Rect boxOf(const Node& node) {
+  if (const Rect drawn = node.drawnBounds(); !drawn.empty()) return drawn;
+  if (!node.children().empty()) return node.children().front()->stageBounds();
+  return node.stageBounds();
+}
+
+// What the hint draws in front: its arrow.
+Rect frontOf(const Node& node) {
+  Rect bounds;
+  for (const auto& child : node.children()) {
+    if (!child->visible || child->isMask) continue;
+    bounds =
+        bounds.united(child->inFront ? child->drawnUnder(child->drawnToStage()) : frontOf(*child));
+  }
+  return bounds;
+}
+
+// Where the way leaves the thing: from high on its side towards the target, so that it hops
+// over to it; or, for a target far above or below, from its top or bottom.
+Point startOn(const Rect& box, Point to) {
+  const Point along = to - box.centre();
+  if (std::abs(along.x) >= kSteep * lengthOf(along))
+    return {along.x > 0 ? box.right() : box.x, box.y + box.height * kSideHeight};
+  return {box.centre().x, along.y > 0 ? box.bottom() : box.y};
+}
+
+}  // namespace
+
+void CarryWay::show(const Prompt& prompt, const DragStep& drop) {
+  prompt_ = &prompt;
+  drop_ = &drop;
+  targetIsProp_ = false;
+  kitchen_.scope.listen(kitchen_.root.stage, event::kTick, kName, [this](Event&) { follow(); });
+  follow();
+}
+
+void CarryWay::hide() {
+  if (!prompt_) return;
+  prompt_ = nullptr;
+  drop_ = nullptr;
+  kitchen_.scope.unlisten(kitchen_.root.stage, event::kTick, kName);
+  lay(std::nullopt);
+}
+
+// A target's zone lies in a hint frame that is not shown yet: a hidden copy of that frame, which
+// stays on its props as the shown one does, says where it will be.
+std::optional<Rect> CarryWay::zoneOfTarget() const {
+  Clip& hints = kitchen_.hints();
+  const auto ghost = Clip::make(hints.sharedDefinition(), drop_->hint);
+  ghost->visible = false;
+  hints.parent()->insertBehind(ghost, hints);
+  const Node* zone = ghost->findDeep(drop_->target);
+  const std::optional<Rect> box = zone ? std::optional(boxOf(*zone)) : std::nullopt;
+  ghost->removeFromParent();
+  return box;
+}
+
+void CarryWay::follow() {
+  const Rect from = boxOf(kitchen_.node(prompt_->pressed));
+  const std::optional<Rect> zone = targetIsProp_ ? std::nullopt : zoneOfTarget();
+  targetIsProp_ = !zone;
+  const Rect to = zone ? *zone : boxOf(kitchen_.node(drop_->target));
+
+  const Point target = to.centre();
+  if (from.empty() || to.empty() || from.grown(-kBead).contains(target)) return lay(std::nullopt);
+  const Point start = startOn(from, target);
+  const double chord = lengthOf(target - start);
+  const Point along = (target - start) * (1 / chord);
+  const double length = chord - kClear - kShort;
+  if (length < kShortest) return lay(std::nullopt);
+
+  Shape shape{start + along * kClear, std::atan2(along.y, along.x) * 180 / std::numbers::pi,
+              length};
+  // A bow to the left of the way: up for a way to the right. A steep way bows towards the
+  // middle of the stage, where there is room.
+  const Point left{along.y, -along.x};
+  double side = along.x >= 0 ? 1 : -1;
+  if (std::abs(along.x) < kSteep) side = (kStageWidth / 2.0 - start.x) * left.x >= 0 ? 1 : -1;
+  const double bow = std::clamp(length * kBend, kLeastBow, kMostBow);
+
+  // The first bend that keeps to the stage and clear of the cook's face, the hint's arrow and
+  // the thing itself; else the one that comes nearest.
+  std::vector<Rect> obstacles{frontOf(kitchen_.hints()).grown(kBead), from.grown(-kBead)};
+  if (!kitchen_.parts.cook.empty()) {
+    const Rect cook = kitchen_.node(kitchen_.parts.cook).drawnBounds();
+    obstacles.push_back(Rect{cook.x, cook.y, cook.width, cook.height * kHead}.grown(kBead));
+  }
+  const Rect stage = kStageRect.grown(-kBead * 2);
+  int fewest = kSamples * 4;
+  for (const double bend : std::array{1.0, 0.6, 1.5, 0.25, -0.6, -1.0}) {
+    const double tried = side * bow * bend;
+    int hits = 0;
+    for (int i = 1; i <= kSamples; ++i) {
+      const double t = static_cast<double>(i) / kSamples;
+      const Point point = shape.start + along * (length * t) + left * (4 * tried * t * (1 - t));
+      hits += stage.contains(point) ? 0 : 2;
+      hits += static_cast<int>(std::ranges::count_if(
+          obstacles, [&](const Rect& obstacle) { return obstacle.contains(point); }));
+    }
+    if (hits < fewest) {
+      fewest = hits;
+      shape.bow = tried;
+    }
+    if (hits == 0) break;
+  }
+  lay(shape);
+}
+
+void CarryWay::lay(const std::optional<Shape>& shape) {
+  if (!shape) {
+    if (way_) way_->removeFromParent();
+    way_.reset();
+    return;
+  }
+  const bool reshaped = !way_ || std::abs(shape->length - laid_.length) > kRelaid ||
+                        std::abs(shape->bow - laid_.bow) > kRelaid;
+  if (reshaped) {
+    // Halfway between the way's last turn and the target's middle, which lies straight on.
+    const double tip = std::atan(2 * shape->bow / shape->length) * 180 / std::numbers::pi;
+    const int frame = way_ ? way_->currentFrame() : 1;
+    if (way_) way_->removeFromParent();
+    Clip& hints = kitchen_.hints();
+    way_ = kitchen_.root.library.make(std::string(kClip),
+                                      {{"length", std::to_string(std::lround(shape->length))},
+                                       {"bow", std::to_string(std::lround(shape->bow))},
+                                       {"tip", std::to_string(std::lround(tip))}});
+    way_->name = kName;
+    hints.parent()->addChild(way_);
+    way_->gotoAndPlay(frame);
+  }
+  const Point start = way_->parent()->fromStage(shape->start);
+  way_->x = start.x;
+  way_->y = start.y;
+  way_->rotation = shape->turn;
+  laid_ = *shape;
+}
+
+}  // namespace tovila::cooking
