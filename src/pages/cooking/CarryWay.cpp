@@ -9,14 +9,13 @@ namespace tovila::cooking {
 namespace {
 
 constexpr std::string_view kClip = "cooking/gestures:way";
-constexpr double kClear = 16;     // from the thing's edge to the way's start
 constexpr double kShort = 44;     // from the head's tip to the middle of the target
 constexpr double kShortest = 90;  // a way shorter than this would only hide what it joins
-constexpr double kBend = 0.25;    // the bow, as a part of the way's length
+constexpr double kBend = 0.2;     // the bow, as a part of the way's length
 constexpr double kMostBow = 140;
 constexpr double kSteep = 0.35;       // a way less wide than this to its length cannot bow upward
 constexpr double kSideHeight = 0.35;  // where on its side a way leaves a thing, from the top
-constexpr double kLeastBow = 36;
+constexpr double kLeastBow = 24;
 constexpr double kBead = 14;    // half a bead, and room round it
 constexpr double kHead = 0.45;  // the cook's face, as a part of her height from the top
 constexpr int kSamples = 24;
@@ -43,13 +42,27 @@ Rect frontOf(const Node& node) {
   return bounds;
 }
 
-// Where the way leaves the thing: from high on its side towards the target, so that it hops
-// over to it; or, for a target far above or below, from its top or bottom.
-Point startOn(const Rect& box, Point to) {
+// Where the way may leave the thing, best first: high on its side towards the target, so that
+// it hops over; or from its bottom or top, for a target below or above it.
+std::array<Point, 2> startsOn(const Rect& box, Point to) {
   const Point along = to - box.centre();
-  if (std::abs(along.x) >= kSteep * lengthOf(along))
-    return {along.x > 0 ? box.right() : box.x, box.y + box.height * kSideHeight};
-  return {box.centre().x, along.y > 0 ? box.bottom() : box.y};
+  const Point side{along.x > 0 ? box.right() : box.x, box.y + box.height * kSideHeight};
+  const Point end{box.centre().x, along.y > 0 ? box.bottom() : box.y};
+  if (std::abs(along.x) >= kSteep * lengthOf(along)) return {side, end};
+  return {end, side};
+}
+
+// How often the way, with its start, runs off the stage or over one of the obstacles.
+int hitsOf(const auto& shape, const std::vector<Rect>& obstacles) {
+  const Rect stage = kStageRect.grown(-kBead * 2);
+  int hits = 0;
+  for (int i = 0; i <= kSamples; ++i) {
+    const Point point = shape.at(static_cast<double>(i) / kSamples);
+    hits += stage.contains(point) ? 0 : 2;
+    hits += static_cast<int>(std::ranges::count_if(
+        obstacles, [&](const Rect& obstacle) { return obstacle.contains(point); }));
+  }
+  return hits;
 }
 
 }  // namespace
@@ -83,55 +96,49 @@ std::optional<Rect> CarryWay::zoneOfTarget() const {
   return box;
 }
 
+Point CarryWay::Shape::at(double t) const {
+  const Point left{along.y, -along.x};
+  return start + along * (length * t) + left * (4 * bow * t * (1 - t));
+}
+
 void CarryWay::follow() {
   const Rect from = boxOf(kitchen_.node(prompt_->pressed));
   const std::optional<Rect> zone = targetIsProp_ ? std::nullopt : zoneOfTarget();
   targetIsProp_ = !zone;
   const Rect to = zone ? *zone : boxOf(kitchen_.node(drop_->target));
-
   const Point target = to.centre();
   if (from.empty() || to.empty() || from.grown(-kBead).contains(target)) return lay(std::nullopt);
-  const Point start = startOn(from, target);
-  const double chord = lengthOf(target - start);
-  const Point along = (target - start) * (1 / chord);
-  const double length = chord - kClear - kShort;
-  if (length < kShortest) return lay(std::nullopt);
 
-  Shape shape{start + along * kClear, std::atan2(along.y, along.x) * 180 / std::numbers::pi,
-              length};
-  // A bow to the left of the way: up for a way to the right. A steep way bows towards the
-  // middle of the stage, where there is room.
-  const Point left{along.y, -along.x};
-  double side = along.x >= 0 ? 1 : -1;
-  if (std::abs(along.x) < kSteep) side = (kStageWidth / 2.0 - start.x) * left.x >= 0 ? 1 : -1;
-  const double bow = std::clamp(length * kBend, kLeastBow, kMostBow);
-
-  // The first bend that keeps to the stage and clear of the cook's face, the hint's arrow and
-  // the thing itself; else the one that comes nearest.
+  // The first way that keeps to the stage and clear of the cook's face, the hint's arrow and the
+  // thing itself; else the one that comes nearest.
   std::vector<Rect> obstacles{frontOf(kitchen_.hints()).grown(kBead), from.grown(-kBead)};
   if (!kitchen_.parts.cook.empty()) {
     const Rect cook = kitchen_.node(kitchen_.parts.cook).drawnBounds();
     obstacles.push_back(Rect{cook.x, cook.y, cook.width, cook.height * kHead}.grown(kBead));
   }
-  const Rect stage = kStageRect.grown(-kBead * 2);
-  int fewest = kSamples * 4;
-  for (const double bend : std::array{1.0, 0.6, 1.5, 0.25, -0.6, -1.0}) {
-    const double tried = side * bow * bend;
-    int hits = 0;
-    for (int i = 1; i <= kSamples; ++i) {
-      const double t = static_cast<double>(i) / kSamples;
-      const Point point = shape.start + along * (length * t) + left * (4 * tried * t * (1 - t));
-      hits += stage.contains(point) ? 0 : 2;
-      hits += static_cast<int>(std::ranges::count_if(
-          obstacles, [&](const Rect& obstacle) { return obstacle.contains(point); }));
+  std::optional<Shape> best;
+  int fewest = 0;
+  for (const Point start : startsOn(from, target)) {
+    const double chord = lengthOf(target - start);
+    const Point along = (target - start) * (1 / chord);
+    const double length = chord - kShort;
+    if (length < kShortest) continue;
+    // Up for a way to the right, as its bow is to its left. A steep way bows towards the middle
+    // of the stage, where there is room.
+    double side = along.x >= 0 ? 1 : -1;
+    if (std::abs(along.x) < kSteep) side = (kStageWidth / 2.0 - start.x) * along.y >= 0 ? 1 : -1;
+    const double bow = side * std::clamp(length * kBend, kLeastBow, kMostBow);
+    for (const double bend : {1.0, 0.6, 1.5, 0.25, -0.6, -1.0}) {
+      const Shape shape{start, along, length, bow * bend};
+      const int hits = hitsOf(shape, obstacles);
+      if (!best || hits < fewest) {
+        best = shape;
+        fewest = hits;
+      }
+      if (hits == 0) return lay(best);
     }
-    if (hits < fewest) {
-      fewest = hits;
-      shape.bow = tried;
-    }
-    if (hits == 0) break;
   }
-  lay(shape);
+  lay(best);
 }
 
 void CarryWay::lay(const std::optional<Shape>& shape) {
@@ -143,8 +150,7 @@ void CarryWay::lay(const std::optional<Shape>& shape) {
   const bool reshaped = !way_ || std::abs(shape->length - laid_.length) > kRelaid ||
                         std::abs(shape->bow - laid_.bow) > kRelaid;
   if (reshaped) {
-    // Halfway between the way's last turn and the target's middle, which lies straight on.
-    const double tip = std::atan(2 * shape->bow / shape->length) * 180 / std::numbers::pi;
+    const double tip = std::atan(4 * shape->bow / shape->length) * 180 / std::numbers::pi;
     const int frame = way_ ? way_->currentFrame() : 1;
     if (way_) way_->removeFromParent();
     Clip& hints = kitchen_.hints();
@@ -159,7 +165,7 @@ void CarryWay::lay(const std::optional<Shape>& shape) {
   const Point start = way_->parent()->fromStage(shape->start);
   way_->x = start.x;
   way_->y = start.y;
-  way_->rotation = shape->turn;
+  way_->rotation = std::atan2(shape->along.y, shape->along.x) * 180 / std::numbers::pi;
   laid_ = *shape;
 }
 

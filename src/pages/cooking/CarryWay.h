@@ -19,10 +19,12 @@ class CarryWay {
   void hide();
 
  private:
-  // The way's bend, in the units that its clip takes.
+  // A way of `length` from `start` on, bowing `bow` to its left in the middle.
   struct Shape {
-    Point start;
-    double turn = 0, length = 0, bow = 0;
+    Point start, along;  // `along` of length 1
+    double length = 0, bow = 0;
+
+    Point at(double t) const;  // from 0 at the start to 1 at the head
   };
 
   void follow();
