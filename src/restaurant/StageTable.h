@@ -51,6 +51,8 @@ struct Stir {
   int loaderFrames = 0;
   int loaderFull = 0;
   int lastFrame = 0;  // of the bowl
+  // How the part of the bowl that is held, `inHand`, goes with the hand: across, or up and down.
+  Point follows{1, 0};
 };
 
 // The bowl steps on for as long as the pointer is held down.

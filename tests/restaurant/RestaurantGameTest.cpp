@@ -437,23 +437,28 @@ TEST_F(Restaurant, ThePiesStirsTakeTheirNumberOfMoves) {
   }
 }
 
-TEST_F(Restaurant, ASawnKnifeGoesToAndFroWithTheHandAsFarAsItReaches) {
-  for (const char* stage : {"bg4", "bg13"}) {
+TEST_F(Restaurant, WhatIsHeldInAStirGoesWithTheHandAsFarAsItReaches) {
+  // The knives saw to and fro, the lemon is rubbed up and down the grater.
+  for (const auto& [stage, along] :
+       {std::tuple{"bg4", Point{1, 0}}, {"bg13", Point{1, 0}}, {"bg3", Point{0, 1}}}) {
     SCOPED_TRACE(stage);
     startAt(stage, "page22");
     moves(2);
     pick("bowl");
     const Point pressed = player.stage().pointer().position();
-    const auto heldAt = [&](double across) {
-      player.jumpTo(pressed + Point{across, 10});
-      return clip("bowl/inHand").x;
+    for (int i = 1; i <= 4; ++i) player.jumpTo(pressed + Point{0.0, 1.0 * (i % 2)});
+    const auto heldAt = [&](double by) {
+      player.jumpTo(pressed + along * by + Point{along.y, along.x} * 10);
+      const Node& held = clip("bowl/inHand");
+      return held.x * along.x + held.y * along.y;
     };
     EXPECT_EQ(heldAt(0), 0);
     EXPECT_GT(heldAt(30), 20);
     EXPECT_LT(heldAt(-30), -20);
     EXPECT_EQ(heldAt(400), 60);
+    EXPECT_EQ(clip("bowl/inHand").position(), along * 60);
     player.release();
-    EXPECT_EQ(clip("bowl/inHand").x, 0);
+    EXPECT_EQ(clip("bowl/inHand").position(), Point{});
   }
 }
 

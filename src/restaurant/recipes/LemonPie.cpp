@@ -16,7 +16,8 @@ const RestaurantRecipe& lemonPie() {
        BowlIn{Point{546, 584}}, ZoomIn{}, SlideIn{"item1", {852, 580}}, SlideIn{"item2", {1110, 590}},
        DropIn{{.number = 1, .container = true}},
        DropIn{{2}},
-       Stir{.moves = 2, .bowlFrames = 2, .loaderFrames = 4, .loaderFull = 98, .lastFrame = 52}},
+       Stir{.moves = 2, .bowlFrames = 2, .loaderFrames = 4, .loaderFull = 98, .lastFrame = 52,
+            .follows = {0, 1}}},
      .endDelay = 500ms},
     {.label = "bg4", .code = "bgg1", .offerHeight = 130, .target = {0, -100}, .steps = {
        BowlIn{Point{612, 585}}, SlideIn{"item1", {300, 580}}, ZoomIn{}, SlideIn{"item2", {965, 594}},

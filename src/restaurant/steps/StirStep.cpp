@@ -32,15 +32,17 @@ void StirStep::stir(bool stirring) {
   stirring_ = stirring;
   stage.clip("hint").visible = !stirring;
   pressedAt_ = stage.root.stage.pointer().position();
-  if (Node* held = bowl_.find("inHand")) held->x = 0;
+  if (Node* held = bowl_.find("inHand")) held->moveTo({});
 }
 
-// What is held goes to and fro with the hand, as far as it can.
+// What is held goes with the hand, as far as it can.
 void StirStep::follow() const {
   Node* held = bowl_.find("inHand");
   if (!held) return;
-  const double across = stage.root.stage.pointer().position().x - pressedAt_.x;
-  held->x = std::clamp(across / held->parent()->toStage().scaleX(), -kReach, kReach);
+  const Point moved = stage.root.stage.pointer().position() - pressedAt_;
+  const double scale = held->parent()->toStage().scaleX();
+  held->x = std::clamp(moved.x / scale, -kReach, kReach) * row.follows.x;
+  held->y = std::clamp(moved.y / scale, -kReach, kReach) * row.follows.y;
 }
 
 void StirStep::clickcmove() {
