@@ -32,7 +32,8 @@ const RestaurantRecipe& cakePops() {
     {.label = "bg6", .code = "bg6", .offerHeight = 100, .target = {0, -50}, .steps = {
        BowlIn{Point{626, 584}}, SlideIn{"item1", {969, 590}},
        DropIn{{1}},
-       Stir{.moves = 6, .bowlFrames = 1, .loaderFrames = 7, .loaderFull = 95, .lastFrame = 40},
+       Stir{.moves = 6, .bowlFrames = 1, .loaderFrames = 7, .loaderFull = 95, .lastFrame = 40,
+            .follows = {1, 1}},
        ZoomIn{}, SlideIn{"item2", {944, 585}},
        TransferLoop{.item = {2}, .loaded = "truebg6", .emptied = "truebg61",
                     .bowl1 = {951, 573}, .slideTime = 200ms, .fullFrame = 36},
