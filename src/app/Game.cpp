@@ -2,6 +2,7 @@
 
 #include "app/RecipeTable.h"
 #include "shell/ShellScreens.h"
+#include "shell/TitleScreen.h"
 
 namespace tovila {
 namespace {
@@ -25,6 +26,8 @@ Game::Game(Platform& platform, const std::filesystem::path& dataFolder, const Bi
     renderer_.setTarget(target);
     renderer_.setPatience(kPatience);
   }
+  // The title is read while the game starts and its loading bar fills.
+  library_.readAhead({TitleScreen::kClip});
   library_.onLoad = [this](const ClipDefinition& clip) { renderer_.prepare(clip); };
   root_ = std::make_unique<GameRoot>(platform, *stage_, library_, renderer_,
                                      AdvertProviders{adverts_, adNetwork_, rater_}, allScreens());

@@ -77,13 +77,13 @@ std::vector<RecipeRow> rows() {
   };
 }
 
-ScreenTable::mapped_type shopScreen(const ListShop& shop, const RecipeRoute& route) {
+ScreenRow shopScreen(const ListShop& shop, const RecipeRoute& route) {
   return screenOf<ListShopping>(std::cref(shop), std::cref(route));
 }
-ScreenTable::mapped_type shopScreen(const ShopTable& shop, const RecipeRoute& route) {
+ScreenRow shopScreen(const ShopTable& shop, const RecipeRoute& route) {
   return screenOf<WishShopping>(std::cref(shop), std::cref(route));
 }
-ScreenTable::mapped_type shopScreen(const TrolleyShop& shop, const RecipeRoute& route) {
+ScreenRow shopScreen(const TrolleyShop& shop, const RecipeRoute& route) {
   return screenOf<TrolleyShopping>(std::cref(shop), std::cref(route));
 }
 

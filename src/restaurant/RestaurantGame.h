@@ -13,6 +13,9 @@ namespace tovila {
 class RestaurantGame : public Screen {
  public:
   RestaurantGame(GameRoot& root, const RestaurantRecipe& recipe, const RecipeRoute& route);
+  static std::string clipOf(const RestaurantRecipe& recipe, const RecipeRoute&) {
+    return recipe.clip;
+  }
 
   void enter() override;
   void call(const std::string& step) override { stage_->call(step); }

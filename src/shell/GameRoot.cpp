@@ -47,9 +47,21 @@ void GameRoot::gotoAndStop(const std::string& label) {
   ++visit_;
   trace("screen", label_);
   view_.child("snd_mc").visible = view_.child("snd_mc1").visible = label_ != kPreloader;
-  screen_ = row->second(*this);
+  screen_ = row->second.make(*this);
   view_.child("screen").addChild(screen_->view().shared_from_this());
+  aheadNamed_ = false;
   screen_->enter();
+  // What the screen before read ahead is let go, unless this one names it again.
+  if (!aheadNamed_) library.readAhead({});
+}
+
+void GameRoot::readAhead(const std::vector<std::string>& labels) {
+  std::vector<std::string> clips;
+  for (const std::string& label : labels)
+    if (const auto row = screens_.find(label); row != screens_.end())
+      clips.push_back(row->second.clip);
+  library.readAhead(clips);
+  aheadNamed_ = true;
 }
 
 void GameRoot::activateSound(bool activate) {

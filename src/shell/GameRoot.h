@@ -44,6 +44,8 @@ class GameRoot {
   int visit() const { return visit_; }
   // Leaves the screen and enters another. A jump to the label that is shown does nothing.
   void gotoAndStop(const std::string& label);
+  // The screens that the one shown may lead to: their clips are read on another thread meanwhile.
+  void readAhead(const std::vector<std::string>& labels);
 
   void playWipe() const { view_.clip("maskanim").gotoAndPlay(2); }
   void playStars() const { view_.clip("starMc").gotoAndPlay(2); }
@@ -95,6 +97,7 @@ class GameRoot {
   std::shared_ptr<Screen> screen_;
   std::string label_;
   int visit_ = 0;
+  bool aheadNamed_ = false;
   Scope scope_{stage};
 };
 

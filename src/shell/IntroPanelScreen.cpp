@@ -7,6 +7,7 @@ namespace tovila {
 
 void IntroPanelScreen::enter() {
   root.playWipe();
+  root.readAhead({recipe().shop});
   view().child("Modd").x = -800;
   view().child("drr1").visible = false;
   view().clip("drr1/recipe").gotoAndStop(recipe().number);

@@ -8,8 +8,10 @@ namespace tovila {
 
 class IntroPanelScreen : public Screen {
  public:
+  static constexpr const char* kClip = "shell/intro-panel:screen";
+
   IntroPanelScreen(GameRoot& root, const RecipeRoutes& recipes)
-      : Screen(root, "shell/intro-panel:screen"), recipes_(recipes) {}
+      : Screen(root, kClip), recipes_(recipes) {}
 
   void enter() override;
 

@@ -15,7 +15,12 @@ void MenuScreen::enter() {
   askForRating();
   root.playWipe();
   root.progress.mainlevelvar = "bg1";
-  for (const RecipeRoute& recipe : recipes_) offer(recipe);
+  std::vector<std::string> firsts;
+  for (const RecipeRoute& recipe : recipes_) {
+    offer(recipe);
+    firsts.push_back(recipe.first());
+  }
+  root.readAhead(firsts);
   view().child("arrowClip2").visible = false;
   sound(Effect::iconsound);
   armMoreGames("moregames3");

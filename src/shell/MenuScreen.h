@@ -9,8 +9,10 @@ namespace tovila {
 
 class MenuScreen : public Screen {
  public:
+  static constexpr const char* kClip = "shell/menu:screen";
+
   MenuScreen(GameRoot& root, const RecipeRoutes& recipes)
-      : Screen(root, "shell/menu:screen"), recipes_(recipes), advert_(root) {}
+      : Screen(root, kClip), recipes_(recipes), advert_(root) {}
 
   void enter() override;
 

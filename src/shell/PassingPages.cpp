@@ -5,9 +5,10 @@
 namespace tovila {
 
 AdvertBreakPage::AdvertBreakPage(GameRoot& root, std::string next)
-    : Screen(root, "shell/advert-break:screen"), next_(std::move(next)), advert_(root) {}
+    : Screen(root, kClip), next_(std::move(next)), advert_(root) {}
 
 void AdvertBreakPage::enter() {
+  root.readAhead({next_});
   drawPose();
   advert_.breakInterstitial([this] { gameLoading(); });
 }
@@ -22,7 +23,7 @@ void AdvertBreakPage::drawPose() {
 }
 
 ReplayPage::ReplayPage(GameRoot& root, std::string next)
-    : Screen(root, "shell/root:nothing"), next_(std::move(next)) {}
+    : Screen(root, kClip), next_(std::move(next)) {}
 
 void ReplayPage::enter() { root.gotoAndStop(next_); }
 

@@ -9,6 +9,8 @@ namespace tovila {
 // Goes on when its advert has been closed, or has failed.
 class AdvertBreakPage : public Screen {
  public:
+  static constexpr const char* kClip = "shell/advert-break:screen";
+
   AdvertBreakPage(GameRoot& root, std::string next);
 
   void enter() override;
@@ -24,6 +26,8 @@ class AdvertBreakPage : public Screen {
 // Goes on at once. It lets a screen start again, which a jump to its own label would not do.
 class ReplayPage : public Screen {
  public:
+  static constexpr const char* kClip = "shell/root:nothing";
+
   ReplayPage(GameRoot& root, std::string next);
 
   void enter() override;

@@ -2,7 +2,6 @@
 
 #include "engine/TextField.h"
 #include "shell/GameRoot.h"
-#include "shell/TitleScreen.h"
 
 namespace tovila {
 namespace {
@@ -13,6 +12,8 @@ constexpr int kTotalFrameToLoad = Stage::kFrameRate * kDelaycount;
 }  // namespace
 
 void PreloaderScreen::enter() {
+  // The title, which the game began to read as it started, goes on being read while the bar fills.
+  root.readAhead({"startpage"});
   scope.listen(root.stage, event::kTick, "progressing", [this](Event&) { progressing(); });
 }
 
@@ -20,8 +21,6 @@ void PreloaderScreen::progressing() {
   ++frameLoaded_;
   view().text("Loader_txt").setValue(std::to_string(100 * frameLoaded_ / kTotalFrameToLoad) + '%');
   view().child("loadbar/bar").scaleX = static_cast<double>(frameLoaded_) / kTotalFrameToLoad;
-  // The title is read while the bar fills, so that it comes without a stall.
-  if (frameLoaded_ == kTotalFrameToLoad * 3 / 4) root.library.definition(TitleScreen::kClip);
   if (frameLoaded_ < kTotalFrameToLoad) return;
   scope.unlisten(root.stage, event::kTick, "progressing");
   scope.every(1s, [this] { doLoadGame(); });

@@ -51,15 +51,26 @@ class Screen {
   std::shared_ptr<Clip> view_;
 };
 
-// How to make the screen of each label.
-using ScreenTable = std::map<std::string, std::function<std::shared_ptr<Screen>(GameRoot&)>>;
+// How to make the screen of a label, and the clip that it shows, which can be read before it is.
+struct ScreenRow {
+  std::string clip;
+  std::function<std::shared_ptr<Screen>(GameRoot&)> make;
+};
 
-// A row of the table: makes a `Kind` from the root and these arguments.
+using ScreenTable = std::map<std::string, ScreenRow>;
+
+// A row of the table: makes a `Kind` from the root and these arguments. Its clip is `Kind::kClip`,
+// or what `Kind::clipOf` makes of the arguments.
 template <class Kind, class... Arguments>
-ScreenTable::mapped_type screenOf(Arguments... arguments) {
-  return [... arguments = std::move(arguments)](GameRoot& root) {
-    return std::make_shared<Kind>(root, arguments...);
-  };
+ScreenRow screenOf(Arguments... arguments) {
+  std::string clip;
+  if constexpr (requires { Kind::kClip; })
+    clip = Kind::kClip;
+  else
+    clip = Kind::clipOf(arguments...);
+  return {std::move(clip), [... arguments = std::move(arguments)](GameRoot& root) {
+            return std::make_shared<Kind>(root, arguments...);
+          }};
 }
 
 }  // namespace tovila

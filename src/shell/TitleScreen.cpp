@@ -28,6 +28,7 @@ void TitleScreen::enter() {
   root.sounds.stopAll();
   root.sounds.bg1soundChannel();
   root.playWipe();
+  root.readAhead({"menupage"});
   root.view().clip("starMc").gotoAndStop(1);
   root.progress.checkNum.clear();
   root.progress.selectNo.clear();

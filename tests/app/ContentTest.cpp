@@ -48,8 +48,12 @@ class Content {
     Player player;
     Library& library = player.root().library;
     library.onLoad = [this](const ClipDefinition& clip) { add(clip); };
-    for (const auto& row : allScreens()) {
-      player.root().gotoAndStop(row.first);
+    for (const auto& [label, row] : allScreens()) {
+      player.root().gotoAndStop(label);
+      // A screen is read ahead by the clip that its row names.
+      if (player.root().currentLabel() == label &&
+          &player.screen().definition() != library.definition(row.clip).get())
+        misnamedScreens.insert(label);
       addTree(player.stage());
     }
     for (const std::string& file : filesIn(data, "clips", ".xml")) addNamedClips(file, library);
@@ -58,7 +62,7 @@ class Content {
   bool spelledOut(const std::string& text) const { return code_.find(text) != std::string::npos; }
 
   fs::path data = findDataFolder();
-  Names allClips, clips, pictures, labels, cuedSounds, badCues;
+  Names allClips, clips, pictures, labels, cuedSounds, badCues, misnamedScreens;
 
  private:
   void addNamedClips(const std::string& file, Library& library) {
@@ -111,6 +115,7 @@ TEST(Content, AllThatIsNamedExistsAndNothingIsUnused) {
   const Content content;
   EXPECT_THAT(without(content.allClips, content.clips), IsEmpty()) << "unused clips";
   EXPECT_THAT(content.badCues, IsEmpty());
+  EXPECT_THAT(content.misnamedScreens, IsEmpty());
 
   Names unused = without(filesIn(content.data, "pictures", ".svg"), content.pictures);
   std::erase_if(unused, [&](const std::string& file) {

@@ -47,6 +47,32 @@ TEST(Library, AScreenThatComesBackIsNotReadAgain) {
   EXPECT_EQ(again->totalFrames(), 2);
 }
 
+TEST(Library, AClipReadAheadIsTheOneAskedForAndAFaultInItIsThrownThen) {
+  Workshop workshop;
+  workshop.folder.write("clips/t/screens.xml", R"(<clips>
+      <clip id="a" frames="2"><place clip="b"/></clip><clip id="b"/><clip id="c"><zone w="x"/></clip>
+    </clips>)");
+  Library& library = *workshop.library;
+  int loaded = 0;
+  library.onLoad = [&](const ClipDefinition&) { ++loaded; };
+  library.readAhead({"t/screens:a", "t/screens:c"});
+  EXPECT_EQ(library.make("t/screens:a")->totalFrames(), 2);
+  EXPECT_THAT(
+      [&] { library.definition("t/screens:c"); },
+      ThrowsMessage<ContentError>(HasSubstr("clips/t/screens.xml:2: \"x\" is not a number")));
+  EXPECT_EQ(loaded, 1);
+}
+
+TEST(Library, AClipReadAheadAndLetGoIsReadAfreshWhenAskedFor) {
+  Workshop workshop;
+  workshop.folder.write("clips/t/screens.xml", R"(<clips><clip id="a" frames="2"/></clips>)");
+  Library& library = *workshop.library;
+  library.readAhead({"t/screens:a"});
+  library.readAhead({});
+  workshop.folder.write("clips/t/screens.xml", R"(<clips><clip id="a" frames="3"/></clips>)");
+  EXPECT_EQ(library.make("t/screens:a")->totalFrames(), 3);
+}
+
 TEST(Library, AnUnknownChildLabelOrFrameNamesTheClip) {
   Workshop workshop;
   Clip& clip = workshop.show(R"(<clip id="main" frames="2"/>)");

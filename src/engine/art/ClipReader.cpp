@@ -98,10 +98,9 @@ ClipReader::Definition ClipReader::readNamed(const std::string& name, const Para
   Definition& built = built_[{node, given.empty() ? nullptr : user.file, given}];
   if (built) return built;
   // The screen before has often read the same desserts and buttons.
-  auto* shared = given.empty()
-                     ? &library_.keptFor(source->name() + ':' + node.attribute("id").value())
-                     : nullptr;
-  if (shared) built = shared->lock();
+  const Library::Key shared{
+      given.empty() ? source->name() + ':' + node.attribute("id").value() : "", {}};
+  if (!shared.first.empty()) built = library_.kept(shared);
   if (built) return built;
 
   const Context context{source, bindParams(node.attribute("params").value(), given, name), &user,
@@ -112,7 +111,7 @@ ClipReader::Definition ClipReader::readNamed(const std::string& name, const Para
   ClipDefinition timing = readTiming(attributes);
   attributes.expectNoMore();
   built = readBody(node, std::move(timing), context);
-  if (shared) *shared = built;
+  if (!shared.first.empty()) library_.keep(shared, built);
   return built;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/art/Library.h"
 
+#include <algorithm>
+
 #include "engine/DataFile.h"
 #include "engine/art/ClipReader.h"
 
@@ -18,24 +20,96 @@ Library::Library(std::filesystem::path dataFolder)
 std::string Library::read(const std::string& name) const { return readDataFile(dataFolder_, name); }
 
 std::shared_ptr<const Picture> Library::picture(const std::string& name) {
-  if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
+  }
   const std::size_t hash = name.find('#');
   const std::string file = "pictures/" + name.substr(0, hash) + ".svg";
   const std::string part = hash == std::string::npos ? "" : name.substr(hash + 1);
   auto picture = std::make_shared<const Picture>(file, read(file), part, styleSheet_);
+  // Should the other thread have read it meanwhile, both keep to the first.
+  const std::lock_guard lock(mutex_);
   return pictures_.emplace(name, std::move(picture)).first->second;
 }
 
 std::shared_ptr<const ClipDefinition> Library::definition(const std::string& name,
                                                           const Params& params) {
-  auto& kept = keptFor(name, params);
-  if (auto known = kept.lock()) return known;
-  auto definition = ClipReader(*this).read(name, params);
-  kept = definition;
+  const Key key{name, params};
+  if (auto known = kept(key)) return known;
+  auto definition = params.empty() ? takeAhead(name) : nullptr;
+  if (!definition) definition = ClipReader(*this).read(name, params);
+  keep(key, definition);
   lastRead_.push_back(definition);
   if (lastRead_.size() > kKeptAfterUse) lastRead_.pop_front();
   if (onLoad) onLoad(*definition);
   return definition;
+}
+
+Library::Definition Library::kept(const Key& key) {
+  const std::lock_guard lock(mutex_);
+  const auto found = definitions_.find(key);
+  return found == definitions_.end() ? nullptr : found->second.lock();
+}
+
+void Library::keep(const Key& key, const Definition& definition) {
+  const std::lock_guard lock(mutex_);
+  definitions_[key] = definition;
+}
+
+void Library::readAhead(const std::vector<std::string>& names) {
+  std::unique_lock lock(mutex_);
+  std::erase_if(ahead_, [&](const auto& entry) {
+    return std::ranges::find(names, entry.first) == names.end();
+  });
+  for (const std::string& name : names) {
+    const auto known = definitions_.find({name, {}});
+    if (known == definitions_.end() || known->second.expired()) ahead_.try_emplace(name);
+  }
+  if (!aheadReader_.joinable() && !ahead_.empty())
+    aheadReader_ = std::jthread([this](const std::stop_token& stop) { readAheadUntil(stop); });
+  lock.unlock();
+  aheadChanged_.notify_all();
+}
+
+Library::Definition Library::takeAhead(const std::string& name) {
+  std::unique_lock lock(mutex_);
+  const auto found = ahead_.find(name);
+  if (found == ahead_.end()) return nullptr;
+  // Only this thread lets go of what was read ahead, so `found` stays. One that is still waiting
+  // is read by the caller at once.
+  aheadChanged_.wait(lock, [&] { return found->second.state != Ahead::State::Reading; });
+  const Ahead ahead = std::move(found->second);
+  ahead_.erase(found);
+  lock.unlock();
+  if (ahead.fault) std::rethrow_exception(ahead.fault);
+  return ahead.definition;
+}
+
+void Library::readAheadUntil(const std::stop_token& stop) {
+  using enum Ahead::State;
+  const auto waiting = [this] {
+    return std::ranges::find(ahead_, Waiting, [](const auto& entry) { return entry.second.state; });
+  };
+  std::unique_lock lock(mutex_);
+  while (aheadChanged_.wait(lock, stop, [&] { return waiting() != ahead_.end(); })) {
+    const auto next = waiting();
+    const std::string name = next->first;
+    next->second.state = Reading;
+    lock.unlock();
+    Ahead read{.state = Done};
+    try {
+      read.definition = ClipReader(*this).read(name, {});
+    } catch (...) {
+      read.fault = std::current_exception();
+    }
+    lock.lock();
+    // It may have been let go meanwhile, and even asked for again.
+    if (const auto found = ahead_.find(name);
+        found != ahead_.end() && found->second.state == Reading)
+      found->second = std::move(read);
+    aheadChanged_.notify_all();
+  }
 }
 
 }  // namespace tovila

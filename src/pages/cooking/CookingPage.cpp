@@ -8,6 +8,7 @@ CookingPage::CookingPage(GameRoot& root, cooking::Recipe recipe, const RecipeRou
 void CookingPage::enter() {
   const cooking::Parts& parts = recipe_.parts;
   root.playWipe();
+  root.readAhead({route_.decoration});
   root.dragMc.load(root.library.make(recipe_.carried));
   root.dragMc.giveWayTo({&armMoreGames(parts.moreGames), &arm(parts.menu)});
   arm(kitchen_.node(parts.next));

@@ -11,6 +11,9 @@ namespace tovila {
 class CookingPage : public Screen {
  public:
   CookingPage(GameRoot& root, cooking::Recipe recipe, const RecipeRoute& route);
+  static std::string clipOf(const cooking::Recipe& recipe, const RecipeRoute&) {
+    return recipe.clip;
+  }
 
   void enter() override;
   void call(const std::string& step) override { chain_.run(step); }

@@ -9,13 +9,14 @@ namespace tovila {
 
 DecorationPage::DecorationPage(GameRoot& root, const DecorationTable* table,
                                const RecipeRoute& recipe)
-    : Screen(root, table->dessert + "/decoration:screen"),
+    : Screen(root, clipOf(table, recipe)),
       table_(*table),
       recipe_(recipe),
       dish_(view().clip(table->dish)) {}
 
 void DecorationPage::enter() {
   root.playWipe();
+  root.readAhead({recipe_.result});
   root.progress.layerFrames.clear();
   root.dragMc.load(root.library.make("decoration/panels:carried",
                                      {{"options", table_.dessert + "/dessert:options"}}));

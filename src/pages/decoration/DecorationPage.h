@@ -15,6 +15,9 @@ namespace tovila {
 class DecorationPage : public Screen {
  public:
   DecorationPage(GameRoot& root, const DecorationTable* table, const RecipeRoute& recipe);
+  static std::string clipOf(const DecorationTable* table, const RecipeRoute&) {
+    return table->dessert + "/decoration:screen";
+  }
 
   void enter() override;
 

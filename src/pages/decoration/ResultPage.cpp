@@ -14,7 +14,7 @@ constexpr int kJpegQuality = 100;
 }  // namespace
 
 ResultPage::ResultPage(GameRoot& root, const ResultTable* table, const RecipeRoute& recipe)
-    : Screen(root, table->dessert + "/decoration:result"), table_(*table), recipe_(recipe) {}
+    : Screen(root, clipOf(table, recipe)), table_(*table), recipe_(recipe) {}
 
 void ResultPage::enter() {
   root.playWipe();

@@ -11,6 +11,9 @@ namespace tovila {
 class ResultPage : public Screen {
  public:
   ResultPage(GameRoot& root, const ResultTable* table, const RecipeRoute& recipe);
+  static std::string clipOf(const ResultTable* table, const RecipeRoute&) {
+    return table->dessert + "/decoration:result";
+  }
 
   void enter() override;
 

@@ -16,6 +16,7 @@ struct ListShop {
 class ListShopping : public ShoppingPage {
  public:
   ListShopping(GameRoot& root, const ListShop& table, const RecipeRoute& recipe);
+  static std::string clipOf(const ListShop& table, const RecipeRoute&) { return table.shop.clip; }
 
  private:
   void open() override;

@@ -35,6 +35,7 @@ ShoppingPage::ShoppingPage(GameRoot& root, ShopTable table, const RecipeRoute& r
 
 void ShoppingPage::enter() {
   root.playWipe();
+  root.readAhead({recipe_.cooking});
   // The art names each good once, so the carried pictures come with the shop's own clip.
   root.dragMc.load(std::static_pointer_cast<Clip>(view().clip("carried").shared_from_this()));
   finalBubble.visible = false;

@@ -17,6 +17,9 @@ struct TrolleyShop {
 class TrolleyShopping : public ShoppingPage {
  public:
   TrolleyShopping(GameRoot& root, const TrolleyShop& table, const RecipeRoute& recipe);
+  static std::string clipOf(const TrolleyShop& table, const RecipeRoute&) {
+    return table.shop.clip;
+  }
 
  private:
   void open() override;

@@ -11,6 +11,7 @@ class WishShopping : public ShoppingPage {
   static constexpr const char* kCrates = "itemW";
 
   WishShopping(GameRoot& root, const ShopTable& table, const RecipeRoute& recipe);
+  static std::string clipOf(const ShopTable& table, const RecipeRoute&) { return table.clip; }
 
  private:
   void open() override;
