@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <mutex>
 #include <span>
 
 #include "engine/draw/PixelFilters.h"
@@ -76,6 +77,9 @@ void paintSprite(cairo_t* canvas, const DrawStep& step, const Rect& part) {
 }
 
 void paintShape(cairo_t* canvas, const DrawStep& step) {
+  // Text is laid out lazily, by a library that allows only one thread at a time.
+  static std::mutex oneAtATime;
+  const std::lock_guard lock(oneAtATime);
   transform(canvas, step.matrix);
   step.node->paint(canvas, step.alpha);
 }

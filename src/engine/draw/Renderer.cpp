@@ -66,7 +66,7 @@ std::vector<Rect> Renderer::draw(const Node& stage) {
     return {};
   }
   stale_ = false;
-  for (const Rect& area : changes) paint(list, target_, area);
+  bands_.paint(list, target_, changes);
   shown_ = std::move(list);
   rasters_.endFrame();
   return changes;

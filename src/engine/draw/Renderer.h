@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/art/ClipDefinition.h"
+#include "engine/draw/Bands.h"
 #include "engine/draw/DrawList.h"
 
 namespace tovila {
@@ -39,6 +40,7 @@ class Renderer {
   bool stale_ = true;
   std::chrono::milliseconds patience_{0};
   std::optional<std::chrono::steady_clock::time_point> putOffSince_;
+  BandPainter bands_;
 };
 
 }  // namespace tovila
