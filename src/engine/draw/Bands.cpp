@@ -12,8 +12,7 @@ namespace {
 constexpr double kLeastPixelsInBand = 40'000;
 constexpr double kLeastRowsInBand = 16;
 // Threads that paint besides the one that asks.
-const unsigned kHelpers =
-    std::clamp(std::thread::hardware_concurrency(), 1U, 4U) - 1;
+const unsigned kHelpers = std::clamp(std::thread::hardware_concurrency(), 1U, 4U) - 1;
 
 }  // namespace
 
