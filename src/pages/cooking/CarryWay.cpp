@@ -9,12 +9,15 @@ namespace tovila::cooking {
 namespace {
 
 constexpr std::string_view kClip = "cooking/gestures:way";
-constexpr double kShort = 44;     // from the head's tip to the middle of the target
+constexpr double kShort = 44;  // from the head's tip to the middle of the target
+constexpr double kLead = 30;   // the way starts this far inside the thing, as its first bead is out
 constexpr double kShortest = 90;  // a way shorter than this would only hide what it joins
 constexpr double kBend = 0.2;     // the bow, as a part of the way's length
 constexpr double kMostBow = 140;
-constexpr double kSteep = 0.35;       // a way less wide than this to its length cannot bow upward
-constexpr double kSideHeight = 0.35;  // where on its side a way leaves a thing, from the top
+constexpr double kSteep = 0.35;  // a way less wide than this to its length cannot bow upward
+// Where on its side a way may leave a thing, from the top: high, so that it hops over, or
+// lower, where the hint's arrow comes in from the side.
+constexpr std::array kSideHeights{0.35, 0.65};
 constexpr double kLeastBow = 24;
 constexpr double kBead = 14;    // half a bead, and room round it
 constexpr double kHead = 0.45;  // the cook's face, as a part of her height from the top
@@ -42,22 +45,26 @@ Rect frontOf(const Node& node) {
   return bounds;
 }
 
-// Where the way may leave the thing, best first: high on its side towards the target, so that
-// it hops over; or from its bottom or top, for a target below or above it.
-std::array<Point, 2> startsOn(const Rect& box, Point to) {
+// Where the way may leave the thing, best first: on its side towards the target, or from its
+// bottom or top, for a target below or above it.
+std::array<Point, 3> startsOn(const Rect& box, Point to) {
   const Point along = to - box.centre();
-  const Point side{along.x > 0 ? box.right() : box.x, box.y + box.height * kSideHeight};
+  const double x = along.x > 0 ? box.right() : box.x;
+  const Point high{x, box.y + box.height * kSideHeights[0]};
+  const Point low{x, box.y + box.height * kSideHeights[1]};
   const Point end{box.centre().x, along.y > 0 ? box.bottom() : box.y};
-  if (std::abs(along.x) >= kSteep * lengthOf(along)) return {side, end};
-  return {end, side};
+  if (std::abs(along.x) >= kSteep * lengthOf(along)) return {high, low, end};
+  return {end, high, low};
 }
 
-// How often the way, with its start, runs off the stage or over one of the obstacles.
+// How often the beads of the way run off the stage or over one of the obstacles.
 int hitsOf(const auto& shape, const std::vector<Rect>& obstacles) {
   const Rect stage = kStageRect.grown(-kBead * 2);
   int hits = 0;
   for (int i = 0; i <= kSamples; ++i) {
-    const Point point = shape.at(static_cast<double>(i) / kSamples);
+    const double t = static_cast<double>(i) / kSamples;
+    if (t * shape.length < kLead + kBead) continue;
+    const Point point = shape.at(t);
     hits += stage.contains(point) ? 0 : 2;
     hits += static_cast<int>(std::ranges::count_if(
         obstacles, [&](const Rect& obstacle) { return obstacle.contains(point); }));
@@ -107,29 +114,34 @@ void CarryWay::follow() {
   targetIsProp_ = !zone;
   const Rect to = zone ? *zone : boxOf(kitchen_.node(drop_->target));
   const Point target = to.centre();
-  if (from.empty() || to.empty() || from.grown(-kBead).contains(target)) return lay(std::nullopt);
+  // Nor while either is still coming on the stage, or where the thing covers its target.
+  if (from.empty() || to.empty() || !kStageRect.contains(from.centre()) ||
+      !kStageRect.contains(target) || from.grown(-kBead).contains(target))
+    return lay(std::nullopt);
 
   // The first way that keeps to the stage and clear of the cook's face, the hint's arrow and the
   // thing itself; else the one that comes nearest.
-  std::vector<Rect> obstacles{frontOf(kitchen_.hints()).grown(kBead), from.grown(-kBead)};
+  std::vector<Rect> obstacles{frontOf(kitchen_.hints()).grown(kBead), from.grown(-kLead - kBead)};
   if (!kitchen_.parts.cook.empty()) {
     const Rect cook = kitchen_.node(kitchen_.parts.cook).drawnBounds();
     obstacles.push_back(Rect{cook.x, cook.y, cook.width, cook.height * kHead}.grown(kBead));
   }
   std::optional<Shape> best;
   int fewest = 0;
-  for (const Point start : startsOn(from, target)) {
-    const double chord = lengthOf(target - start);
-    const Point along = (target - start) * (1 / chord);
-    const double length = chord - kShort;
-    if (length < kShortest) continue;
-    // Up for a way to the right, as its bow is to its left. A steep way bows towards the middle
-    // of the stage, where there is room.
-    double side = along.x >= 0 ? 1 : -1;
-    if (std::abs(along.x) < kSteep) side = (kStageWidth / 2.0 - start.x) * along.y >= 0 ? 1 : -1;
-    const double bow = side * std::clamp(length * kBend, kLeastBow, kMostBow);
-    for (const double bend : {1.0, 0.6, 1.5, 0.25, -0.6, -1.0}) {
-      const Shape shape{start, along, length, bow * bend};
+  const auto starts = startsOn(from, target);
+  // Bowing up is tried from every start before bowing less, or down.
+  for (const double bend : {1.0, 0.6, 1.5, 0.25, -0.6, -1.0}) {
+    for (const Point start : starts) {
+      const double chord = lengthOf(target - start);
+      if (chord - kShort < kShortest) continue;
+      const Point along = (target - start) * (1 / chord);
+      const double length = chord - kShort + kLead;
+      // Up for a way to the right, as its bow is to its left. A steep way bows towards the
+      // middle of the stage, where there is room.
+      double side = along.x >= 0 ? 1 : -1;
+      if (std::abs(along.x) < kSteep) side = (kStageWidth / 2.0 - start.x) * along.y >= 0 ? 1 : -1;
+      const double bow = side * bend * std::clamp(length * kBend, kLeastBow, kMostBow);
+      const Shape shape{start - along * kLead, along, length, bow};
       const int hits = hitsOf(shape, obstacles);
       if (!best || hits < fewest) {
         best = shape;
