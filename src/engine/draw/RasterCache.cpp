@@ -11,12 +11,12 @@ constexpr std::size_t kBytesInBand = 400'000;
 constexpr std::size_t kMostBands = 8;
 constexpr double kLargestRaster = 4096;  // pixels to a side
 
-std::size_t bytesFor(const RasterKey& key) {
+}  // namespace
+
+std::size_t rasterBytes(const RasterKey& key) {
   const Rect area = Matrix::scaling(key.scaleX, key.scaleY).apply(key.picture->roughBounds());
   return static_cast<std::size_t>(4 * (area.width + 1) * (area.height + 1));
 }
-
-}  // namespace
 
 RasterKey rasterKey(std::shared_ptr<const Picture> picture, std::optional<Colour> colour,
                     const Matrix& view, double detail) {
@@ -28,7 +28,7 @@ RasterKey rasterKey(std::shared_ptr<const Picture> picture, std::optional<Colour
 
 RasterCache::Entry::Entry(RasterKey key)
     : key_(std::move(key)),
-      bytes_(bytesFor(key_)),
+      bytes_(rasterBytes(key_)),
       bands_(static_cast<int>(std::min(1 + bytes_ / kBytesInBand, kMostBands))) {}
 
 void RasterCache::Entry::drawBands() {
@@ -78,10 +78,16 @@ std::shared_ptr<RasterCache::Entry> RasterCache::need(const RasterKey& key) {
   return entry;
 }
 
-std::size_t RasterCache::prepare(const RasterKey& key) {
+void RasterCache::prepare(const RasterKey& key) {
   const auto& entry = entryFor(key);
   if (std::exchange(entry->lastWanted_, frame_) == 0) enqueue(entry);
-  return entry->bytes_;
+}
+
+std::size_t RasterCache::bytesWanted() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, entry] : entries_)
+    if (entry->lastWanted_ == frame_) bytes += entry->bytes_;
+  return bytes;
 }
 
 void RasterCache::enqueue(const std::shared_ptr<Entry>& entry) {

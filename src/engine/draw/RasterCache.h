@@ -26,6 +26,8 @@ struct RasterKey {
 // Scales that differ only by rounding share a raster.
 RasterKey rasterKey(std::shared_ptr<const Picture> picture, std::optional<Colour> colour,
                     const Matrix& view, double detail);
+// About as many bytes as the raster will take.
+std::size_t rasterBytes(const RasterKey& key);
 
 class RasterCache {
  public:
@@ -65,8 +67,10 @@ class RasterCache {
   // For the frame being drawn.
   std::shared_ptr<Entry> need(const RasterKey& key);
   void keep(Entry& entry) const { entry.lastWanted_ = frame_; }
-  // For some later frame. Returns the raster's size in bytes.
-  std::size_t prepare(const RasterKey& key);
+  // For some later frame.
+  void prepare(const RasterKey& key);
+  // The bytes of all that the frame being drawn has asked for.
+  std::size_t bytesWanted() const;
   void endFrame();
   void clear();
 

@@ -15,29 +15,34 @@ constexpr std::size_t kScreensCached = 4;
 
 Rect areaOf(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width(), 1.0 * bitmap.height()}; }
 
-// Walks a clip's definition and asks for its rasters until they would crowd the cache.
+// Walks a clip's definition and lists its rasters until they would crowd the cache.
 class Preparation {
  public:
-  Preparation(RasterCache& rasters, const Matrix& view) : rasters_(rasters), view_(view) {}
+  Preparation(std::vector<RasterKey>& keys, const Matrix& view, std::size_t bytes)
+      : keys_(keys), view_(view), room_(bytes) {}
 
   void add(const ClipDefinition& clip, double detail) {
     if (!clips_.emplace(&clip, detail).second) return;
     for (const Element& element : clip.elements) {
-      if (bytes_ > rasters_.limit() / 2) return;
+      if (bytes_ > room_) return;
       if (element.clip) add(*element.clip, detail * element.detail);
       if (!element.picture) continue;
       const RasterKey key =
           rasterKey(element.picture, element.colour, view_, detail * element.detail);
-      if (keys_.insert(key).second) bytes_ += rasters_.prepare(key);
+      if (listed_.insert(key).second) {
+        bytes_ += rasterBytes(key);
+        keys_.push_back(key);
+      }
     }
   }
 
  private:
-  RasterCache& rasters_;
+  std::vector<RasterKey>& keys_;
   Matrix view_;
+  std::size_t room_;
   std::size_t bytes_ = 0;
   std::set<std::pair<const ClipDefinition*, double>> clips_;
-  std::set<RasterKey> keys_;
+  std::set<RasterKey> listed_;
 };
 
 }  // namespace
@@ -49,6 +54,7 @@ void Renderer::setTarget(Bitmap target) {
       Matrix::scaling(1.0 * target_.width() / kStageWidth, 1.0 * target_.height() / kStageHeight);
   if (std::exchange(view_, view) != view) {
     rasters_.clear();
+    ahead_.clear();
     shown_ = {};
   }
   rasters_.setLimit(kScreensCached * target_.bytes());
@@ -60,6 +66,7 @@ std::vector<Rect> Renderer::draw(const Node& stage) {
   if (std::exchange(fingerprint_, print) == print && !stale_ && !shown_.provisional()) return {};
 
   DrawList list(stage, view_, areaOf(target_), rasters_, &shown_);
+  prepareAhead();
   auto changes = stale_ ? std::vector{areaOf(target_)} : list.changesSince(shown_);
   if (putOff(list, changes)) {
     fingerprint_ = 0;
@@ -84,7 +91,19 @@ bool Renderer::putOff(const DrawList& list, const std::vector<Rect>& changes) {
 }
 
 void Renderer::prepare(const ClipDefinition& clip) {
-  if (!target_.empty()) Preparation(rasters_, view_).add(clip, 1);
+  if (!target_.empty()) Preparation(ahead_, view_, rasters_.limit() / 2).add(clip, 1);
+}
+
+void Renderer::prepareAhead() {
+  // What the frame shows comes first, and what it may show later gets the room that is left.
+  const std::size_t limit = rasters_.limit();
+  std::size_t room = std::min(limit / 2, limit - std::min(rasters_.bytesWanted(), limit));
+  for (const RasterKey& key : std::exchange(ahead_, {})) {
+    const std::size_t bytes = rasterBytes(key);
+    if (bytes > room) break;
+    room -= bytes;
+    rasters_.prepare(key);
+  }
 }
 
 Bitmap Renderer::capture(const Node& node, const Rect& area, int width, int height) {
@@ -92,6 +111,7 @@ Bitmap Renderer::capture(const Node& node, const Rect& area, int width, int heig
   const Matrix view = Matrix::scaling(width / area.width, height / area.height) *
                       Matrix::translation({-area.x, -area.y});
   paint(DrawList(node, view, areaOf(bitmap), rasters_), bitmap, areaOf(bitmap));
+  prepareAhead();
   rasters_.endFrame();
   return bitmap;
 }

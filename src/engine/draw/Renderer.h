@@ -22,7 +22,8 @@ class Renderer {
   // Returns the rectangles of pixels that were repainted: none when nothing has changed, or when
   // the frame has been put off.
   std::vector<Rect> draw(const Node& stage);
-  // Starts rasterising the clip's pictures in the background, if there is a target.
+  // Has the clip's pictures rasterised in the background, if there is a target, once the next
+  // frame has asked for its own and if there is room for them.
   void prepare(const ClipDefinition& clip);
 
   // Draws `area`, in the node's own units, stretched over a bitmap of the given size.
@@ -31,8 +32,10 @@ class Renderer {
 
  private:
   bool putOff(const DrawList& list, const std::vector<Rect>& changes);
+  void prepareAhead();
 
   RasterCache rasters_;
+  std::vector<RasterKey> ahead_;
   Bitmap target_;
   Matrix view_;
   DrawList shown_;
