@@ -1,5 +1,9 @@
 #include "engine/art/Library.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "engine/DataFile.h"
@@ -103,6 +107,10 @@ void Library::readAheadUntil(const std::stop_token& stop) {
     } catch (...) {
       read.fault = std::current_exception();
     }
+#ifdef __GLIBC__
+    // Reading leaves this thread's heap full of freed pieces, which the C library would keep.
+    malloc_trim(0);
+#endif
     lock.lock();
     // It may have been let go meanwhile, and even asked for again.
     if (const auto found = ahead_.find(name);
