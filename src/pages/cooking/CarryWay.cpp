@@ -15,9 +15,9 @@ constexpr double kShortest = 90;  // a way shorter than this would only hide wha
 constexpr double kBend = 0.2;     // the bow, as a part of the way's length
 constexpr double kMostBow = 140;
 constexpr double kSteep = 0.35;  // a way less wide than this to its length cannot bow upward
-// Where on its side a way may leave a thing, from the top: high, so that it hops over, or
-// lower, where the hint's arrow comes in from the side.
-constexpr std::array kSideHeights{0.35, 0.65};
+// Where on its side a way may leave a thing, as a part of its height from the top: high, so
+// that it hops over, or low, where the hint's arrow comes in from the side.
+constexpr double kHigh = 0.35, kLow = 0.65;
 constexpr double kLeastBow = 24;
 constexpr double kBead = 14;    // half a bead, and room round it
 constexpr double kHead = 0.45;  // the cook's face, as a part of her height from the top
@@ -50,8 +50,8 @@ Rect frontOf(const Node& node) {
 std::array<Point, 3> startsOn(const Rect& box, Point to) {
   const Point along = to - box.centre();
   const double x = along.x > 0 ? box.right() : box.x;
-  const Point high{x, box.y + box.height * kSideHeights[0]};
-  const Point low{x, box.y + box.height * kSideHeights[1]};
+  const Point high{x, box.y + box.height * kHigh};
+  const Point low{x, box.y + box.height * kLow};
   const Point end{box.centre().x, along.y > 0 ? box.bottom() : box.y};
   if (std::abs(along.x) >= kSteep * lengthOf(along)) return {high, low, end};
   return {end, high, low};
