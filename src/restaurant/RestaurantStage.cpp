@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::string_view kPress = "press";
 
+// Where a way runs to.
+Point wayEnd(const Node& node) {
+  if (const Node* zone = node.find("hitMc")) return zone->stageBounds().centre();
+  const Rect drawn = node.drawnBounds();
+  return drawn.empty() ? node.toStage().apply(Point{}) : drawn.centre();
+}
+
 }  // namespace
 
 RestaurantStage::RestaurantStage(GameRoot& root, Clip& bgclip, Zoom& zoom, const StageRow& row,
@@ -19,7 +26,8 @@ RestaurantStage::RestaurantStage(GameRoot& root, Clip& bgclip, Zoom& zoom, const
       row(row),
       scope(root.stage),
       done_(std::move(done)),
-      lift_(root.stage, root.library) {
+      lift_(root.stage, root.library),
+      way_(root.library) {
   // The carried thing hears every release, also where its art is hollow or covered.
   scope.listen(root.stage, event::kUp, [this](Event&) {
     if (const Action released = released_) released();
@@ -60,7 +68,7 @@ void RestaurantStage::flashIn(Node& node) const {
   root.stage.transitions().photoIn(node, 600ms);
 }
 
-void RestaurantStage::hintAt(Point spot, Aim aim) const {
+void RestaurantStage::hintAt(Point spot, Aim aim) {
   Node& hand = showHint(spot);
   Node& tip = hand.child("tip");
   if (aim.meant) {
@@ -74,11 +82,12 @@ void RestaurantStage::hintAt(Point spot, Aim aim) const {
   }
 }
 
-void RestaurantStage::hintOver(const Node& node, double height) const {
+void RestaurantStage::hintOver(const Node& node, double height) {
   hintAt(node.position() - Point{0, height}, {.onto = &node});
 }
 
-Node& RestaurantStage::showHint(Point spot) const {
+Node& RestaurantStage::showHint(Point spot) {
+  hideWay();
   Node& hand = clip("hand_mc");
   hand.moveTo(spot);
   hand.visible = true;
@@ -87,7 +96,32 @@ Node& RestaurantStage::showHint(Point spot) const {
   return hand;
 }
 
-void RestaurantStage::hideHint() const { clip("hand_mc").visible = false; }
+void RestaurantStage::hideHint() {
+  hideWay();
+  clip("hand_mc").visible = false;
+}
+
+void RestaurantStage::showWay(const Node& thing, const Node& to) {
+  wayFrom_ = &thing;
+  wayTo_ = &to;
+  scope.listen(root.stage, event::kTick, DottedWay::kName, [this](Event&) { layWay(); });
+  layWay();
+}
+
+// Laid on the stage, so that it keeps to it also while the room is zoomed in; in front, clear of
+// the hint's arrow and of the cook's or customer's face.
+void RestaurantStage::layWay() {
+  std::vector<Rect> obstacles{clip("hand_mc").drawnBounds()};
+  if (const Node* cook = bgclip.findDeep("cook")) obstacles.push_back(DottedWay::headOf(*cook));
+  way_.lay(bgclip, wayFrom_->drawnBounds(), wayEnd(*wayTo_), std::move(obstacles));
+}
+
+void RestaurantStage::hideWay() {
+  if (!wayFrom_) return;
+  wayFrom_ = wayTo_ = nullptr;
+  scope.unlisten(root.stage, event::kTick, DottedWay::kName);
+  way_.clear();
+}
 
 void RestaurantStage::onPress(Node& node, Action action) {
   disarm(node);
@@ -116,6 +150,7 @@ void RestaurantStage::growOnHover(Node& node) {
 }
 
 void RestaurantStage::carry(Node& node, Action released) {
+  hideWay();
   dummy_mc_ = &node;
   released_ = std::move(released);
   if (Node* shadow = node.find("sh")) shadow->visible = false;
@@ -144,6 +179,7 @@ void RestaurantStage::offer(const Item& item, Point target, Aim aim,
   Clip& offered = clip("item", item.number);
   // A container may mark the piece that it gives next.
   hintAt(offered.position() - Point{0, row.offerHeight}, {offered.find("spot"), &offered});
+  if (const Node* to = aim.meant ? aim.meant : aim.onto) showWay(offered, *to);
   onNextPress(offered, [this, &offered, item, target, aim, released = std::move(released)] {
     sound("btns");
     hintAt(target, aim);

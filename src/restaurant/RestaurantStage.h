@@ -7,6 +7,7 @@
 #include "engine/Clip.h"
 #include "engine/Scope.h"
 #include "restaurant/StageTable.h"
+#include "shell/DottedWay.h"
 #include "shell/Lift.h"
 
 namespace tovila {
@@ -52,10 +53,13 @@ class RestaurantStage {
   void flashIn(Node& node) const;
 
   using Aim = HintAim;
-  void hintAt(Point spot, Aim aim = {}) const;
+  void hintAt(Point spot, Aim aim = {});
   // The hint stands `height` over the node's origin, and its arrow reaches down to the node.
-  void hintOver(const Node& node, double height) const;
-  void hideHint() const;
+  void hintOver(const Node& node, double height);
+  void hideHint();
+  // Until the thing is picked up, the dotted way runs from it to `to`: into its `hitMc` zone, else
+  // to the middle of what it draws, or to its origin. Follows both; goes with the next hint.
+  void showWay(const Node& thing, const Node& to);
 
   // Presses count only while nothing is carried. A node has one such handler at most.
   void onPress(Node& node, Action action);
@@ -88,7 +92,9 @@ class RestaurantStage {
   static constexpr Point kIntoRing{0, -6};
   static constexpr double kIntoTop = 8;
 
-  Node& showHint(Point spot) const;
+  Node& showHint(Point spot);
+  void layWay();
+  void hideWay();
 
   Action done_;
   std::size_t next_ = 0;
@@ -97,6 +103,9 @@ class RestaurantStage {
   Node* dummy_mc_ = nullptr;  // what is carried
   Action released_;
   Lift lift_;
+  DottedWay way_;
+  const Node* wayFrom_ = nullptr;
+  const Node* wayTo_ = nullptr;
 };
 
 }  // namespace tovila

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "playthrough/screens/Restaurants.h"
+#include "shell/DottedWay.h"
 
 namespace tovila {
 namespace {
@@ -172,6 +173,38 @@ TEST_F(Restaurant, OnlyTheCustomerTakesTheBill) {
   dropAt(clip("ModelF1").position());
   EXPECT_FALSE(carried());
   EXPECT_TRUE(clip("dreamV2").visible);
+}
+
+// Until what is offered is in the hand, a dotted way leads from it to where it is taken; on a
+// zoomed-in screen too, where it is laid in the stage's own units.
+TEST_F(Restaurant, AnOfferShowsTheWayUntilTheThingIsInTheHand) {
+  struct Case {
+    const char* stage;
+    int moves;
+    const char* item;
+  };
+  for (const Case& offer : {Case{"bg6", 12, "item3"}, Case{"bg4", 0, "item1"}}) {
+    SCOPED_TRACE(offer.stage);
+    startAt(offer.stage);
+    moves(offer.moves);
+    Node& item = player.waitFor(offer.item);
+    player.waitUntil("it to be offered", [&] { return item.buttonMode; });
+    const Node* way = player.shown(DottedWay::kName);
+    ASSERT_NE(way, nullptr);
+    const Node* head = way;
+    while (!head->asSprite()) {
+      ASSERT_FALSE(head->children().empty()) << "the way ends in its head";
+      head = head->children().back().get();
+    }
+    EXPECT_TRUE(item.drawnBounds().grown(1).contains(way->toStage().apply(Point{})))
+        << "the way sets out from the thing";
+    const Point tip = head->toStage().apply(Point{});
+
+    player.pressOn(item);
+    EXPECT_EQ(player.shown(DottedWay::kName), nullptr) << "the hint alone shows the way on";
+    dropAt(tip);
+    EXPECT_FALSE(carried()) << "the way's head is where the thing is taken";
+  }
 }
 
 TEST_F(Restaurant, AMissedItemStaysOnThePointerButLetsTheMenuButtonBePressed) {

@@ -1,30 +1,7 @@
 #include "pages/cooking/CarryWay.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <numbers>
-
 namespace tovila::cooking {
 namespace {
-
-constexpr std::string_view kClip = "cooking/gestures:way";
-constexpr double kShort = 44;  // from the head's tip to the middle of the target
-constexpr double kLead = 30;   // the way starts this far inside the thing, as its first bead is out
-constexpr double kShortest = 90;  // a way shorter than this would only hide what it joins
-constexpr double kBend = 0.2;     // the bow, as a part of the way's length
-constexpr double kMostBow = 140;
-constexpr double kSteep = 0.35;  // a way less wide than this to its length cannot bow upward
-// Where on its side a way may leave a thing, as a part of its height from the top: high, so
-// that it hops over, or low, where the hint's arrow comes in from the side.
-constexpr double kHigh = 0.35, kLow = 0.65;
-constexpr double kLeastBow = 24;
-constexpr double kBead = 14;    // half a bead, and room round it
-constexpr double kHead = 0.45;  // the cook's face, as a part of her height from the top
-constexpr int kSamples = 24;
-constexpr double kRelaid = 2;  // what the way must move before it is laid anew
-
-double lengthOf(Point point) { return std::hypot(point.x, point.y); }
 
 // On the stage, what a thing pressed or dropped on covers. A zone group of a hint frame has the
 // thing's zone first, and the arrow's after it.
@@ -45,33 +22,6 @@ Rect frontOf(const Node& node) {
   return bounds;
 }
 
-// Where the way may leave the thing, best first: on its side towards the target, or from its
-// bottom or top, for a target below or above it.
-std::array<Point, 3> startsOn(const Rect& box, Point to) {
-  const Point along = to - box.centre();
-  const double x = along.x > 0 ? box.right() : box.x;
-  const Point high{x, box.y + box.height * kHigh};
-  const Point low{x, box.y + box.height * kLow};
-  const Point end{box.centre().x, along.y > 0 ? box.bottom() : box.y};
-  if (std::abs(along.x) >= kSteep * lengthOf(along)) return {high, low, end};
-  return {end, high, low};
-}
-
-// How often the beads of the way run off the stage or over one of the obstacles.
-int hitsOf(const auto& shape, const std::vector<Rect>& obstacles) {
-  const Rect stage = kStageRect.grown(-kBead * 2);
-  int hits = 0;
-  for (int i = 0; i <= kSamples; ++i) {
-    const double t = static_cast<double>(i) / kSamples;
-    if (t * shape.length < kLead + kBead) continue;
-    const Point point = shape.at(t);
-    hits += stage.contains(point) ? 0 : 2;
-    hits += static_cast<int>(std::ranges::count_if(
-        obstacles, [&](const Rect& obstacle) { return obstacle.contains(point); }));
-  }
-  return hits;
-}
-
 }  // namespace
 
 void CarryWay::show(const Prompt& prompt, const DragStep& drop) {
@@ -87,7 +37,7 @@ void CarryWay::hide() {
   prompt_ = nullptr;
   drop_ = nullptr;
   kitchen_.scope.unlisten(kitchen_.root.stage, event::kTick, kName);
-  lay(std::nullopt);
+  way_.clear();
 }
 
 // A target's zone lies in a hint frame that is not shown yet: a hidden copy of that frame, which
@@ -103,82 +53,18 @@ std::optional<Rect> CarryWay::zoneOfTarget() const {
   return box;
 }
 
-Point CarryWay::Shape::at(double t) const {
-  const Point left{along.y, -along.x};
-  return start + along * (length * t) + left * (4 * bow * t * (1 - t));
-}
-
+// The way keeps clear of the cook's face, the hint's arrow and the thing itself.
 void CarryWay::follow() {
   const Rect from = boxOf(kitchen_.node(prompt_->pressed));
   const std::optional<Rect> zone = targetIsProp_ ? std::nullopt : zoneOfTarget();
   targetIsProp_ = !zone;
   const Rect to = zone ? *zone : boxOf(kitchen_.node(drop_->target));
-  const Point target = to.centre();
-  // Nor while either is still coming on the stage, or where the thing covers its target.
-  if (from.empty() || to.empty() || !kStageRect.contains(from.centre()) ||
-      !kStageRect.contains(target) || from.grown(-kBead).contains(target))
-    return lay(std::nullopt);
-
-  // The first way that keeps to the stage and clear of the cook's face, the hint's arrow and the
-  // thing itself; else the one that comes nearest.
-  std::vector<Rect> obstacles{frontOf(kitchen_.hints()).grown(kBead), from.grown(-kLead - kBead)};
-  if (!kitchen_.parts.cook.empty()) {
-    const Rect cook = kitchen_.node(kitchen_.parts.cook).drawnBounds();
-    obstacles.push_back(Rect{cook.x, cook.y, cook.width, cook.height * kHead}.grown(kBead));
-  }
-  std::optional<Shape> best;
-  int fewest = 0;
-  const auto starts = startsOn(from, target);
-  // Bowing up is tried from every start before bowing less, or down.
-  for (const double bend : {1.0, 0.6, 1.5, 0.25, -0.6, -1.0}) {
-    for (const Point start : starts) {
-      const double chord = lengthOf(target - start);
-      if (chord - kShort < kShortest) continue;
-      const Point along = (target - start) * (1 / chord);
-      const double length = chord - kShort + kLead;
-      // Up for a way to the right, as its bow is to its left. A steep way bows towards the
-      // middle of the stage, where there is room.
-      double side = along.x >= 0 ? 1 : -1;
-      if (std::abs(along.x) < kSteep) side = (kStageWidth / 2.0 - start.x) * along.y >= 0 ? 1 : -1;
-      const double bow = side * bend * std::clamp(length * kBend, kLeastBow, kMostBow);
-      const Shape shape{start - along * kLead, along, length, bow};
-      const int hits = hitsOf(shape, obstacles);
-      if (!best || hits < fewest) {
-        best = shape;
-        fewest = hits;
-      }
-      if (hits == 0) return lay(best);
-    }
-  }
-  lay(best);
-}
-
-void CarryWay::lay(const std::optional<Shape>& shape) {
-  if (!shape) {
-    if (way_) way_->removeFromParent();
-    way_.reset();
-    return;
-  }
-  const bool reshaped = !way_ || std::abs(shape->length - laid_.length) > kRelaid ||
-                        std::abs(shape->bow - laid_.bow) > kRelaid;
-  if (reshaped) {
-    const double tip = std::atan(4 * shape->bow / shape->length) * 180 / std::numbers::pi;
-    const int frame = way_ ? way_->currentFrame() : 1;
-    if (way_) way_->removeFromParent();
-    Clip& hints = kitchen_.hints();
-    way_ = kitchen_.root.library.make(std::string(kClip),
-                                      {{"length", std::to_string(std::lround(shape->length))},
-                                       {"bow", std::to_string(std::lround(shape->bow))},
-                                       {"tip", std::to_string(std::lround(tip))}});
-    way_->name = kName;
-    hints.parent()->addChild(way_);
-    way_->gotoAndPlay(frame);
-  }
-  const Point start = way_->parent()->fromStage(shape->start);
-  way_->x = start.x;
-  way_->y = start.y;
-  way_->rotation = std::atan2(shape->along.y, shape->along.x) * 180 / std::numbers::pi;
-  laid_ = *shape;
+  if (to.empty()) return way_.clear();
+  Clip& hints = kitchen_.hints();
+  std::vector<Rect> obstacles{frontOf(hints)};
+  if (!kitchen_.parts.cook.empty())
+    obstacles.push_back(DottedWay::headOf(kitchen_.node(kitchen_.parts.cook)));
+  way_.lay(*hints.parent(), from, to.centre(), std::move(obstacles));
 }
 
 }  // namespace tovila::cooking

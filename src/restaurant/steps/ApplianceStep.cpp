@@ -75,6 +75,7 @@ void ApplianceStep::armKnob(std::string_view zone, int knobFrame, Action then) {
 void ApplianceStep::startfun() {
   raw_.child("sh").visible = true;
   stage.hintOver(raw_, stage.row.offerHeight);
+  stage.showWay(raw_, ovan_.child("bowlhit"));
   stage.onNextPress(raw_, [this] {
     stage.hintAt(ovan_.position() + kInsideHint, {&ovan_.child("bowlhit")});
     stage.carry(raw_, [this] { dropRaw(); });
@@ -94,6 +95,7 @@ void ApplianceStep::dropRaw() {
 void ApplianceStep::startfun1() {
   Node& inside = ovan_.child("item2");
   stage.hintAt(ovan_.position() + hints().finished);
+  stage.showWay(inside, place_);
   stage.onNextPress(inside, [this, &inside] {
     Node& carried = isOven() ? inside : stage.clip("onk");
     inside.visible = false;

@@ -36,6 +36,7 @@ void CheckoutStage::billdelay1st() {
 
 void CheckoutStage::billdelayst(const Node& target, double hintHeight, Action dropped) {
   stage.hintOver(objecth_, kHintHeight);
+  stage.showWay(objecth_, target);
   stage.onNextPress(objecth_, [this, &target, hintHeight, dropped = std::move(dropped)] {
     stage.sound("btns");
     stage.hintOver(target, hintHeight);
