@@ -11,6 +11,7 @@ constexpr std::string_view kPress = "press";
 
 // Where a way runs to.
 Point wayEnd(const Node& node) {
+  if (const Node* spot = node.find("spot")) return spot->toStage().apply(Point{});
   if (const Node* zone = node.find("hitMc")) return zone->stageBounds().centre();
   const Rect drawn = node.drawnBounds();
   return drawn.empty() ? node.toStage().apply(Point{}) : drawn.centre();

@@ -57,8 +57,9 @@ class RestaurantStage {
   // The hint stands `height` over the node's origin, and its arrow reaches down to the node.
   void hintOver(const Node& node, double height);
   void hideHint();
-  // Until the thing is picked up, the dotted way runs from it to `to`: into its `hitMc` zone, else
-  // to the middle of what it draws, or to its origin. Follows both; goes with the next hint.
+  // Until the thing is picked up, the dotted way runs from it to `to`: to its `spot`, into its
+  // `hitMc` zone, else to the middle of what it draws, or to its origin. Follows both; goes with
+  // the next hint.
   void showWay(const Node& thing, const Node& to);
 
   // Presses count only while nothing is carried. A node has one such handler at most.
