@@ -24,8 +24,8 @@ Rect frontOf(const Node& node) {
 
 }  // namespace
 
-void CarryWay::show(const Prompt& prompt, const DragStep& drop) {
-  prompt_ = &prompt;
+void CarryWay::show(const Node& pressed, const DragStep& drop) {
+  pressed_ = pressed.weak_from_this();
   drop_ = &drop;
   targetIsProp_ = false;
   kitchen_.scope.listen(kitchen_.root.stage, event::kTick, kName, [this](Event&) { follow(); });
@@ -33,8 +33,8 @@ void CarryWay::show(const Prompt& prompt, const DragStep& drop) {
 }
 
 void CarryWay::hide() {
-  if (!prompt_) return;
-  prompt_ = nullptr;
+  if (!drop_) return;
+  pressed_.reset();
   drop_ = nullptr;
   kitchen_.scope.unlisten(kitchen_.root.stage, event::kTick, kName);
   way_.clear();
@@ -55,7 +55,9 @@ std::optional<Rect> CarryWay::zoneOfTarget() const {
 
 // The way keeps clear of the cook's face, the hint's arrow and the thing itself.
 void CarryWay::follow() {
-  const Rect from = boxOf(kitchen_.node(prompt_->pressed));
+  const auto pressed = pressed_.lock();
+  if (!pressed || !pressed->shown()) return lay(std::nullopt);
+  const Rect from = boxOf(*pressed);
   const std::optional<Rect> zone = targetIsProp_ ? std::nullopt : zoneOfTarget();
   targetIsProp_ = !zone;
   const Rect to = zone ? *zone : boxOf(kitchen_.node(drop_->target));

@@ -15,8 +15,9 @@ class CarryWay {
 
   explicit CarryWay(Kitchen& kitchen) : kitchen_(kitchen), way_(kitchen.root.library) {}
 
-  // Follows the thing and its target until `hide`, as either may still be moving into place.
-  void show(const Prompt& prompt, const DragStep& drop);
+  // Follows the pressed thing and its target until `hide`, as either may still be moving into
+  // place.
+  void show(const Node& pressed, const DragStep& drop);
   void hide();
 
  private:
@@ -24,7 +25,7 @@ class CarryWay {
   std::optional<Rect> zoneOfTarget() const;
 
   Kitchen& kitchen_;
-  const Prompt* prompt_ = nullptr;
+  std::weak_ptr<const Node> pressed_;
   const DragStep* drop_ = nullptr;
   bool targetIsProp_ = false;  // rather than a zone of the drop's hint frame
   DottedWay way_;

@@ -41,7 +41,7 @@ void StepChain::arm() {
   pressed.input = Input::Whole;
   armed_ = pressed.weak_from_this();
   const auto* drop = std::get_if<DragStep>(&step_->tasks.front().goal);
-  if (drop && hand_.idle()) way_.show(*step_->prompted, *drop);
+  if (drop && hand_.idle()) way_.show(pressed, *drop);
 }
 
 void StepChain::begin(std::size_t task) {
