@@ -56,7 +56,7 @@ std::optional<Rect> CarryWay::zoneOfTarget() const {
 // The way keeps clear of the cook's face, the hint's arrow and the thing itself.
 void CarryWay::follow() {
   const auto pressed = pressed_.lock();
-  if (!pressed || !pressed->shown()) return lay(std::nullopt);
+  if (!pressed || !pressed->shown()) return way_.clear();
   const Rect from = boxOf(*pressed);
   const std::optional<Rect> zone = targetIsProp_ ? std::nullopt : zoneOfTarget();
   targetIsProp_ = !zone;
