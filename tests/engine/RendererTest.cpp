@@ -64,6 +64,16 @@ TEST_F(RendererTest, DrawsColoursPartsMasksAlphaAndFilters) {
   EXPECT_LT(colourAt(picture, 263, 500) >> 8 & 0xFF, 0x10) << "a see-through box hides nothing";
 }
 
+TEST_F(RendererTest, TheGroundIsLeftOutOnlyUnderWhatIsWhollyOpaque) {
+  show(R"(<clip id="main">
+      <group alpha="0.5"><box left="0" top="0" w="1280" h="200" colour="black"/><picture src="t/ring"/></group>
+      <box left="0" top="300" w="1280" h="200" colour="black" alpha="0.5"/>
+    </clip>)");
+  const Bitmap picture = renderer.capture(*stage);
+  EXPECT_EQ(colourAt(picture, 640, 100), 0x7F7E7B) << "under a fading group";
+  EXPECT_EQ(colourAt(picture, 640, 400), 0x7F7E7B) << "under a see-through box";
+}
+
 TEST_F(RendererTest, AHintInFrontCoversWhatComesLaterInItsPartOfTheStageButNotTheNextPart) {
   show(R"(<clip id="overlay"><box x="500" y="100" w="40" h="40" colour="#00F"/></clip>
     <clip id="main">

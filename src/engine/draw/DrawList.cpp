@@ -184,6 +184,11 @@ void DrawList::attachRaster(DrawStep& step, const Sprite& sprite, const State& s
   step.raster = chooseRaster(step, sprite, state.detail);
   const RasterKey& key = step.raster->key();
   step.matrix = snapped(step.matrix * Matrix::scaling(1 / key.scaleX, 1 / key.scaleY));
+  // Copied pixel for pixel, an opaque part of the raster hides what lies under it.
+  const Matrix& placed = step.matrix;
+  const bool copied = std::abs(placed.a) == 1 && placed.b == 0 && placed.c == 0 && placed.d == 1;
+  if (copied && step.raster->ready())
+    step.solid = pixelsWithin(step.raster->opaqueRows(), placed).intersected(target_);
 }
 
 }  // namespace tovila

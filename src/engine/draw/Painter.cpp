@@ -153,10 +153,20 @@ bool mustWait(const DrawList& list, const Rect& area) { return mustWait(list.ste
 
 void paint(const DrawList& list, const Bitmap& target, const Rect& area) {
   const Canvas canvas = target.canvas();
+  // The ground is painted only where nothing opaque will be painted over it.
+  Rect ground = area;
+  const Steps steps = list.steps();
+  for (std::size_t i = 0; i < steps.size(); i += 1 + steps[i].content + steps[i].mask)
+    if (steps[i].alpha >= 1) ground = uncovered(ground, steps[i].solid);
+  if (!ground.empty()) {
+    cairo_save(canvas.get());
+    clipTo(canvas.get(), ground);
+    setSource(canvas.get(), kCream);
+    cairo_paint(canvas.get());
+    cairo_restore(canvas.get());
+  }
   clipTo(canvas.get(), area);
-  setSource(canvas.get(), kCream);
-  cairo_paint(canvas.get());
-  paintSteps(canvas.get(), list.steps(), area);
+  paintSteps(canvas.get(), steps, area);
 }
 
 }  // namespace tovila

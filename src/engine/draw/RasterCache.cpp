@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace tovila {
@@ -10,6 +11,20 @@ namespace {
 constexpr std::size_t kBytesInBand = 400'000;
 constexpr std::size_t kMostBands = 8;
 constexpr double kLargestRaster = 4096;  // pixels to a side
+
+Rect findOpaqueRows(const Raster& raster) {
+  const Bitmap& bitmap = raster.bitmap;
+  int longest = 0, first = 0;
+  for (int y = 0, top = 0; y <= bitmap.height(); ++y) {
+    const bool opaque =
+        y < bitmap.height() && std::all_of(bitmap.row(y), bitmap.row(y) + bitmap.width(),
+                                           [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    if (opaque) continue;
+    if (y - top > longest) std::tie(longest, first) = std::pair(y - top, top);
+    top = y + 1;
+  }
+  return {raster.corner.x, raster.corner.y + first, 1.0 * bitmap.width(), 1.0 * longest};
+}
 
 }  // namespace
 
@@ -54,6 +69,11 @@ const Raster& RasterCache::Entry::raster() {
   for (int done = bandsDone_; done < bands_; done = bandsDone_) bandsDone_.wait(done);
   if (fault_) std::rethrow_exception(fault_);
   return raster_;
+}
+
+const Rect& RasterCache::Entry::opaqueRows() {
+  if (!opaqueRows_) opaqueRows_ = findOpaqueRows(raster());
+  return *opaqueRows_;
 }
 
 RasterCache::RasterCache() {

@@ -39,6 +39,9 @@ class RasterCache {
     bool ready() const { return bandsDone_ == bands_; }
     // Helps to make the raster, and waits for the threads that are doing so.
     const Raster& raster();
+    // The longest run of rows that are opaque from edge to edge, placed as the raster is. Asked
+    // for only once the raster is ready, and only by the thread that makes draw lists.
+    const Rect& opaqueRows();
 
    private:
     friend RasterCache;
@@ -57,6 +60,7 @@ class RasterCache {
     std::exception_ptr fault_;
     std::uint64_t lastWanted_ = 0;
     bool urgent_ = false;
+    std::optional<Rect> opaqueRows_;
   };
 
   RasterCache();
