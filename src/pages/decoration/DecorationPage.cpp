@@ -1,11 +1,20 @@
 #include "pages/decoration/DecorationPage.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "shell/GameRoot.h"
 
 namespace tovila {
+namespace {
+
+// How far into the top of the dessert the arrow's tip reaches, and how low the tip must be for
+// the whole arrow to stay on the stage at the top of its bob, over a tall topper.
+constexpr double kIntoDessert = 12;
+constexpr double kLowestTop = 130;
+
+}  // namespace
 
 DecorationPage::DecorationPage(GameRoot& root, const DecorationTable* table,
                                const RecipeRoute& recipe)
@@ -136,12 +145,22 @@ void DecorationPage::pick(const Category& category, int topping, const Node& ite
   Clip& layer = layerOf(category);
   if (category.previews && layer.currentFrame() == kEmptyLayer)
     layer.gotoAndStop(kEmptyLayer + topping);
+  pointAt(category.dropsOnLayer ? layer : dish_);
+}
+
+// The arrow stands over the middle of what the topping drops on, its tip just inside the top.
+void DecorationPage::pointAt(const Node& target) {
+  const Rect drawn = target.drawnBounds();
+  const Point tip{drawn.x + drawn.width / 2, std::max(drawn.y + kIntoDessert, kLowestTop)};
+  dropHint_.moveTo(dropHint_.parent()->fromStage(tip));
+  dropHint_.visible = true;
 }
 
 void DecorationPage::drop() {
   const Category* category = std::exchange(carried_, nullptr);
   if (!category) return;
   lesson_.visible = true;
+  dropHint_.visible = false;
   Clip& layer = layerOf(*category);
   if (root.dragMc.isOver(category->dropsOnLayer ? layer : dish_)) {
     sound(Effect::dressupsound);

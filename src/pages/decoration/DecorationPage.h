@@ -44,6 +44,7 @@ class DecorationPage : public Screen {
   void clear(const Category& category);
   void pick(const Category& category, int topping, const Node& item);
   void drop();
+  void pointAt(const Node& target);
   void admire(const Node& layer);
   void show();
 
@@ -53,6 +54,7 @@ class DecorationPage : public Screen {
   const RecipeRoute& recipe_;
   Clip& dish_;
   Clip& lesson_ = view().clip("lesson");
+  Clip& dropHint_ = view().clip("dropHint");
   std::deque<Side> sides_;
   bool learnt_ = false;  // a topping has landed, so the hand has nothing more to show
   const Category* carried_ = nullptr;

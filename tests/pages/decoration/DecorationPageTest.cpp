@@ -1,6 +1,8 @@
 // What the playthrough does not try: timing, misses, and presses that must do nothing.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "playthrough/Player.h"
 
 namespace tovila {
@@ -66,12 +68,30 @@ TEST_F(Decorating, GlazeMustLandOnTheDoughnutsWhileOtherToppingsMayLandOnThePlat
   visit("page4");
   const Rect plate = clip("plateMc").stageBounds();
   const Point rim{plate.x + 5, plate.centre().y};
+  // While a topping is carried the arrow's tip is on the top of where it lands; it goes on a
+  // miss as on a landing.
+  const Node& hint = clip("dropHint");
+  const auto pointsOnto = [&](std::string_view onto) {
+    const Rect top = clip(onto).drawnBounds();
+    const Point tip = hint.toStage().apply(Point{});
+    return hint.visible && std::abs(tip.x - top.centre().x) < 1 && tip.y > top.y &&
+           tip.y < top.y + 30;
+  };
+  EXPECT_FALSE(hint.visible);
   player.tap("butM1");
-  EXPECT_THAT(drop("aa2", rim), ElementsAre("wrong"));
+  player.pressOn(player.waitFor("aa2"));
+  EXPECT_TRUE(pointsOnto("plateMc/deco1"));
+  player.jumpTo(rim);
+  EXPECT_THAT(soundsOf([&] { player.release(); }), ElementsAre("wrong"));
+  EXPECT_FALSE(hint.visible);
   EXPECT_EQ(frame("plateMc/deco1"), 6);
 
   player.tap("butM2");
-  EXPECT_THAT(drop("bb2", rim), ElementsAre("dreeupsud1"));
+  player.pressOn(player.waitFor("bb2"));
+  EXPECT_TRUE(pointsOnto("plateMc"));
+  player.jumpTo(rim);
+  EXPECT_THAT(soundsOf([&] { player.release(); }), ElementsAre("dreeupsud1"));
+  EXPECT_FALSE(hint.visible);
   EXPECT_THAT(drop("bb3", {300, 200}), ElementsAre("wrong"));
   EXPECT_EQ(frame("plateMc/deco2"), 2);
   EXPECT_THAT(player.recorder().all("carry"), ElementsAre("84", "90", "91"));
