@@ -19,6 +19,9 @@ constexpr double kSteep = 0.35;  // a way less wide than this to its length cann
 // that it hops over, or low, where the hint's arrow comes in from the side.
 constexpr double kHigh = 0.35, kLow = 0.65;
 constexpr double kLeastBow = 24;
+// A way shorter than this hops higher, so that its arc has about this length: room for beads
+// enough to read as a way, and not as a scrap.
+constexpr double kRoomy = 300;
 constexpr double kBead = 14;    // half a bead, and room round it
 constexpr double kHead = 0.45;  // a face, as a part of the person's height from the top
 constexpr int kSamples = 24;
@@ -52,6 +55,12 @@ int hitsOf(const auto& shape, const std::vector<Rect>& obstacles) {
         obstacles, [&](const Rect& obstacle) { return obstacle.contains(point); }));
   }
   return hits;
+}
+
+// A parabola's arc is about 8/3 of its bow squared over its length longer than the chord.
+double bowFor(double length) {
+  const double hop = length < kRoomy ? std::sqrt(3 * length * (kRoomy - length) / 8) : 0;
+  return std::max(length * kBend, hop);
 }
 
 }  // namespace
@@ -101,7 +110,7 @@ std::optional<DottedWay::Shape> DottedWay::best(const Rect& from, Point target,
       // middle of the stage, where there is room.
       double side = along.x >= 0 ? 1 : -1;
       if (std::abs(along.x) < kSteep) side = (kStageWidth / 2.0 - start.x) * along.y >= 0 ? 1 : -1;
-      const double bow = side * bend * std::clamp(length * kBend, kLeastBow, kMostBow);
+      const double bow = side * bend * std::clamp(bowFor(length), kLeastBow, kMostBow);
       const Shape shape{start - along * kLead, along, length, bow};
       const int hits = hitsOf(shape, obstacles);
       if (!best || hits < fewest) {
