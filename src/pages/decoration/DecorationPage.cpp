@@ -9,9 +9,10 @@
 namespace tovila {
 namespace {
 
-// How far into the top of the dessert the arrow's tip reaches, and how low the tip must be for
-// the whole arrow to stay on the stage at the top of its bob, over a tall topper.
-constexpr double kIntoDessert = 12;
+// How far down what a topping drops on the arrow's tip reaches: onto the dessert's top, below
+// a pick or candle that already stands up from it. And how low the tip must be for the whole
+// arrow to stay on the stage at the top of its bob.
+constexpr double kIntoDessert = 0.3;
 constexpr double kLowestTop = 130;
 
 }  // namespace
@@ -148,10 +149,11 @@ void DecorationPage::pick(const Category& category, int topping, const Node& ite
   pointAt(category.dropsOnLayer ? layer : dish_);
 }
 
-// The arrow stands over the middle of what the topping drops on, its tip just inside the top.
+// The arrow stands over the middle of what the topping drops on.
 void DecorationPage::pointAt(const Node& target) {
   const Rect drawn = target.drawnBounds();
-  const Point tip{drawn.x + drawn.width / 2, std::max(drawn.y + kIntoDessert, kLowestTop)};
+  const Point tip{drawn.x + drawn.width / 2,
+                  std::max(drawn.y + drawn.height * kIntoDessert, kLowestTop)};
   dropHint_.moveTo(dropHint_.parent()->fromStage(tip));
   dropHint_.visible = true;
 }

@@ -68,14 +68,14 @@ TEST_F(Decorating, GlazeMustLandOnTheDoughnutsWhileOtherToppingsMayLandOnThePlat
   visit("page4");
   const Rect plate = clip("plateMc").stageBounds();
   const Point rim{plate.x + 5, plate.centre().y};
-  // While a topping is carried the arrow's tip is on the top of where it lands; it goes on a
-  // miss as on a landing.
+  // While a topping is carried the arrow's tip is on the upper half of where it lands; it goes on
+  // a miss as on a landing.
   const Node& hint = clip("dropHint");
   const auto pointsOnto = [&](std::string_view onto) {
     const Rect top = clip(onto).drawnBounds();
     const Point tip = hint.toStage().apply(Point{});
     return hint.visible && std::abs(tip.x - top.centre().x) < 1 && tip.y > top.y &&
-           tip.y < top.y + 30;
+           tip.y < top.centre().y;
   };
   EXPECT_FALSE(hint.visible);
   player.tap("butM1");
