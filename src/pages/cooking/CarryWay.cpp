@@ -11,6 +11,17 @@ Rect boxOf(const Node& node) {
   return node.stageBounds();
 }
 
+// Where the way leaves what is pressed: round the spot that the arrow points at, which is the
+// origin of a zone group's second zone, so that the way starts where the arrow does and not at the
+// far side of a wide zone.
+Rect startOf(const Node& pressed) {
+  constexpr double kAround = 40;
+  const auto& zones = pressed.children();
+  if (zones.size() < 2 || !pressed.drawnBounds().empty()) return boxOf(pressed);
+  const Point spot = zones[1]->toStage().apply(Point{});
+  return Rect{spot.x - kAround, spot.y - kAround, 2 * kAround, 2 * kAround};
+}
+
 // What the hint draws in front: its arrow.
 Rect frontOf(const Node& node) {
   Rect bounds;
@@ -57,7 +68,7 @@ std::optional<Rect> CarryWay::zoneOfTarget() const {
 void CarryWay::follow() {
   const auto pressed = pressed_.lock();
   if (!pressed || !pressed->shown()) return way_.clear();
-  const Rect from = boxOf(*pressed);
+  const Rect from = startOf(*pressed);
   const std::optional<Rect> zone = targetIsProp_ ? std::nullopt : zoneOfTarget();
   targetIsProp_ = !zone;
   const Rect to = zone ? *zone : boxOf(kitchen_.node(drop_->target));
