@@ -145,10 +145,18 @@ void Recorder::shot(std::string_view name) {
   const Bitmap picture =
       game_->renderer().capture(game_->stage(), kStageRect, options_.width, options_.height);
   const Pointer& pointer = game_->stage().pointer();
-  if (pointer.pressed() || pointer.dragged())
+  if (pointer.pressed() || carriesSomething())
     drawFinger(picture, pointer.position(), pointer.pressed());
   if (!picture.savePng(options_.shots + '/' + flat))
     throw std::runtime_error("cannot write " + flat);
+}
+
+// A tool that has done its stroke may stay on the pointer at its empty frame until the next
+// pick: once the finger is lifted, the hand is empty.
+bool Recorder::carriesSomething() const {
+  const Node* carried = game_->stage().pointer().dragged();
+  const GameRoot& root = game_->root();
+  return carried && !(carried == &root.view().child("dragMc") && root.dragMc.idle());
 }
 
 std::string Recorder::benchLine() const {

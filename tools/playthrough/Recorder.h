@@ -38,6 +38,8 @@ class Recorder {
  private:
   using Stopwatch = std::chrono::steady_clock;
 
+  bool carriesSomething() const;
+
   void write(std::string_view kind, std::string_view value);
   void shootAnimations(const Node& node);
 
