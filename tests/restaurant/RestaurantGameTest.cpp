@@ -362,7 +362,7 @@ TEST_F(Restaurant, WhileAToppingIsInTheHandTheArrowPointsDownOntoTheDessert) {
   EXPECT_FALSE(clip("hand_mc").visible);
 }
 
-TEST_F(Restaurant, AHandShowsHowAToppingIsTakenUntilTheFirstIsOn) {
+TEST_F(Restaurant, AHandShowsHowTheOptionAtTheTopIsTakenWheneverTheHandIsEmpty) {
   startAt("bg12");
   EXPECT_FALSE(clip("lesson").visible);
   player.tap("panel/pann/c2");
@@ -372,8 +372,20 @@ TEST_F(Restaurant, AHandShowsHowAToppingIsTakenUntilTheFirstIsOn) {
   player.tap("panel1/pann/c3");
   EXPECT_FALSE(clip("lesson").visible);
   dropAt(middle("cake"));
+  EXPECT_TRUE(clip("lesson").visible);
+  EXPECT_EQ(frame("lesson/sample"), 6);
+
+  // Scrolled on, the strip shows its third option at the top.
+  player.tap("bt2");
+  player.wait(1100ms);
+  player.tap("panel1/pann/c4");
+  dropAt(middle("cake"));
+  EXPECT_TRUE(clip("lesson").visible);
+  EXPECT_EQ(frame("lesson/sample"), 8);
   player.tap("panel/pann/c4");
   player.wait(600ms);
+  EXPECT_EQ(frame("lesson/sample"), 16);
+  player.tap("showbt");
   EXPECT_FALSE(clip("lesson").visible);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "pages/decoration/Lesson.h"
 #include "shell/GameRoot.h"
 
 namespace tovila {
@@ -117,18 +118,25 @@ void DecorationPage::open(Side& side, int frame) {
   side.panel.x = side.panelX;
   transitions().flyIn(side.panel, side.table.edge, 1s);
   if (!side.table.scrolls()) transitions().flyOut(side.bar, side.table.edge, 1s);
+  teach(side);
+}
 
-  if (learnt_) return;
+// The hand drags the topping that stands at the top of the open strip.
+void DecorationPage::teach(const Side& side) {
   lesson_.gotoAndStop(side.table.edge == Compass::Left ? "dragFromLeft" : "dragFromRight");
   const Category& category = side.category();
-  lesson_.clip("sample").gotoAndStop(side.panel.clip(category.item(1) + "/sample").currentFrame());
+  std::array<const Node*, kToppingsPerCategory> items{};
+  for (int topping = 1; topping <= kToppingsPerCategory; ++topping)
+    items[topping - 1] = &side.panel.child(category.item(topping));
+  const Node& item = *items[optionAtLessonStart(lesson_, items)];
+  lesson_.clip("sample").gotoAndStop(item.clip("sample").currentFrame());
 }
 
 void DecorationPage::close(Side& side) {
   sound(Effect::cutsound);
   transitions().flyOut(side.panel, side.table.edge, 1s);
   if (!side.table.scrolls()) transitions().flyIn(side.bar, side.table.edge, 1s);
-  if (!learnt_) lesson_.gotoAndStop("choose");
+  lesson_.gotoAndStop("choose");
 }
 
 void DecorationPage::clear(const Category& category) {
@@ -169,8 +177,9 @@ void DecorationPage::drop() {
     layer.gotoAndStop(root.dragMc.frame() - category->firstDragFrame + 1);
     transitions().photoIn(layer, 1s);
     admire(layer);
-    learnt_ = true;
-    lesson_.gotoAndStop("learnt");
+    // The strip that it came from may have scrolled since the hand last showed it.
+    for (const Side& side : sides_)
+      if (&side.category() == category) teach(side);
   } else {
     sound(Effect::wrongsound);
     if (layer.currentFrame() > kEmptyLayer) layer.gotoAndStop(kEmptyLayer);

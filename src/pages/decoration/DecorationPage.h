@@ -40,6 +40,7 @@ class DecorationPage : public Screen {
   void scheduleIntro();
 
   void open(Side& side, int frame);
+  void teach(const Side& side);
   void close(Side& side);
   void clear(const Category& category);
   void pick(const Category& category, int topping, const Node& item);
@@ -56,7 +57,6 @@ class DecorationPage : public Screen {
   Clip& lesson_ = view().clip("lesson");
   Clip& dropHint_ = view().clip("dropHint");
   std::deque<Side> sides_;
-  bool learnt_ = false;  // a topping has landed, so the hand has nothing more to show
   const Category* carried_ = nullptr;
 };
 

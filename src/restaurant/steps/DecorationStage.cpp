@@ -1,5 +1,8 @@
 #include "restaurant/steps/DecorationStage.h"
 
+#include <array>
+
+#include "pages/decoration/Lesson.h"
 #include "shell/GameRoot.h"
 
 namespace tovila {
@@ -47,13 +50,20 @@ void DecorationStage::clickfun(int category) {
 
 void DecorationStage::showCategory(int category) {
   pann_.gotoAndStop(category);
-  lesson_.visible = !learnt_;
-  lesson_.clip("sample").gotoAndStop(category * kOptions - kOptions + 1);
+  // The strip is on its way to its first stop, where the first option comes to the top.
+  teach(category, 1);
   options_.toFirst(kQuick);
   stage.slide(panel1_, optionsPlace_, kQuick);
   for (int option = 1; option <= kOptions; ++option)
     stage.onPress(stage.clip("panel1/pann/c", option),
                   [this, category, option] { clickfun1(category, option); });
+}
+
+// The hand drags that option to the dessert, from its start.
+void DecorationStage::teach(int category, int option) {
+  lesson_.visible = true;
+  lesson_.clip("sample").gotoAndStop(category * kOptions - kOptions + option);
+  lesson_.gotoAndPlay(1);
 }
 
 void DecorationStage::clickfun1(int category, int option) {
@@ -72,7 +82,10 @@ void DecorationStage::clickfunUP1(Clip& topping, int category, int option) {
   if (!cake_.overlaps(row.dropPart.empty() ? topping : topping.child(row.dropPart))) return;
   stage.sound("cut");
   stage.putAway();
-  learnt_ = true;
+  std::array<const Node*, kOptions> options{};
+  for (int shown = 1; shown <= kOptions; ++shown)
+    options[shown - 1] = &stage.clip("panel1/pann/c", shown);
+  teach(category, 1 + static_cast<int>(optionAtLessonStart(lesson_, options)));
   cake_.clip("starAnim").gotoAndPlay(2);
   stage.slide(showbt_, row.showButton, 1s);
   Clip& layer = stage.clip("cake/c", category);

@@ -16,6 +16,7 @@ class DecorationStage : public StepOf<Decoration> {
   void level2();                // sets the stage up
   void clickfun(int category);  // a category is pressed
   void showCategory(int category);
+  void teach(int category, int option);                       // the showing hand takes that option
   void clickfun1(int category, int option);                   // an option is pressed
   void clickfunUP1(Clip& topping, int category, int option);  // and let go
   void showbtfun();                                           // the show button is pressed
@@ -40,7 +41,6 @@ class DecorationStage : public StepOf<Decoration> {
   const Point barPlace_ = panel_.position();
   const Point optionsPlace_ = panel1_.position();
   bool shown_ = false;
-  bool learnt_ = false;  // a first topping is on
 };
 
 }  // namespace tovila

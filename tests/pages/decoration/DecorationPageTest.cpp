@@ -102,8 +102,8 @@ TEST_F(Decorating, GlazeMustLandOnTheDoughnutsWhileOtherToppingsMayLandOnThePlat
   EXPECT_EQ(frame("plateMc/deco2"), 7);
 }
 
-TEST_F(Decorating, AHandShowsTheNextMoveUntilAToppingHasLanded) {
-  constexpr int kChoose = 1, kFromLeft = 2, kFromRight = 3, kLearnt = 4;
+TEST_F(Decorating, AHandShowsTheNextMoveWheneverTheHandIsEmpty) {
+  constexpr int kChoose = 1, kFromLeft = 2, kFromRight = 3;
   visit("page2");
   EXPECT_EQ(frame("lesson"), kChoose);
   player.tap("butMc2");
@@ -118,9 +118,14 @@ TEST_F(Decorating, AHandShowsTheNextMoveUntilAToppingHasLanded) {
   EXPECT_EQ(frame("lesson/sample"), frame("subiconMc2/Mk4/d1/sample"));
 
   drop("d2", clip("cakeMc").stageBounds().centre());
+  EXPECT_TRUE(clip("lesson").visible);
+  EXPECT_EQ(frame("lesson"), kFromRight);
+  EXPECT_EQ(frame("lesson/sample"), frame("subiconMc2/Mk4/d1/sample"));
   player.tap("clsbtn1");
+  EXPECT_EQ(frame("lesson"), kChoose);
   player.tap("butSc2");
-  EXPECT_EQ(frame("lesson"), kLearnt);
+  EXPECT_EQ(frame("lesson"), kFromRight);
+  EXPECT_EQ(frame("lesson/sample"), frame("subiconMc2/Mk5/e1/sample"));
 }
 
 TEST_F(Decorating, AStripHeedsOnlyAnArmedArrowWhileItRests) {
