@@ -56,13 +56,15 @@ void pose(Node& node, const Element& element, double time, bool fresh) {
 Clip::Clip(std::shared_ptr<const ClipDefinition> definition)
     : definition_(std::move(definition)),
       slots_(definition_->elements.size()),
-      playing_(definition_->plays != Plays::No) {}
+      playing_(definition_->plays != Plays::No),
+      lively_(lively()) {}
 
 std::shared_ptr<Clip> Clip::make(std::shared_ptr<const ClipDefinition> definition, double frame) {
   auto clip = std::make_shared<Clip>(std::move(definition));
   Nodes made;
   clip->frame_ = nearest(frame);
   clip->show(frame, made);
+  clip->noteLively();
   return clip;
 }
 
@@ -94,12 +96,14 @@ void Clip::show(double time, Nodes& made) {
       if (element.kind == Kind::InStep) {
         slot.inStep = static_cast<Clip*>(slot.node.get());
         slot.inStep->playing_ = slot.inStep->scriptDue_ = false;
+        slot.inStep->noteLively();
       }
       adopt(slot.node, static_cast<int>(i));
       made.push_back(slot.node);
     } else if (slot.inStep) {
       slot.inStep->frame_ = nearest(element.clipTime(time));
       slot.inStep->show(element.clipTime(time), made);
+      slot.inStep->noteLively();
     }
     pose(*slot.node, element, time, fresh);
   }
@@ -111,6 +115,17 @@ void Clip::jump(int frame, bool play) {
     throw ContentError(describe(), "has no frame " + std::to_string(frame));
   playing_ = play;
   if (frame != frame_) enter(frame, frame);
+  noteLively();
+}
+
+void Clip::setPlaying(bool playing) {
+  playing_ = playing;
+  noteLively();
+}
+
+void Clip::noteLively() {
+  const bool lively = this->lively();
+  if (std::exchange(lively_, lively) != lively && stage()) stage()->reviseLively();
 }
 
 void Clip::enter(int frame, double time) {
@@ -119,6 +134,7 @@ void Clip::enter(int frame, double time) {
   Nodes made;
   show(time, made);
   if (scriptDue_ && stage()) runScripts();
+  noteLively();
   for (const auto& node : made) announceArrivalOf(*node);
 }
 

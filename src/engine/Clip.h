@@ -23,6 +23,8 @@ class Clip : public Node {
   int currentFrame() const { return frame_; }
   int totalFrames() const { return definition_->frames; }
   bool playing() const { return playing_; }
+  // Whether the stage's ticks have work for it.
+  bool lively() const { return playing_ || lingering() || definition_->anchored; }
   // Whether the picture has yet to catch up with the frame.
   bool lingering() const { return definition_->linger > 0 && pace_ < 1 && time_ < frame_; }
   // For how many more ticks it will, if nothing makes it jump.
@@ -43,8 +45,8 @@ class Clip : public Node {
   void gotoAndPlay(std::string_view label) { jump(frameOf(label), true); }
   // One frame on, and stop; never past the last.
   void nextFrame() { jump(std::min(frame_ + 1, totalFrames()), false); }
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { setPlaying(true); }
+  void stop() { setPlaying(false); }
 
   // The stage calls these on every tick.
   void advance();
@@ -61,6 +63,9 @@ class Clip : public Node {
   using Nodes = std::vector<std::shared_ptr<Node>>;
 
   void arrive() override;
+  void setPlaying(bool playing);
+  // Tells the stage when `lively` has changed.
+  void noteLively();
   void jump(int frame, bool play);
   void enter(int frame, double time);
   void show(double time, Nodes& made);
@@ -74,6 +79,7 @@ class Clip : public Node {
   int frame_ = 1;
   bool playing_ = false;
   bool scriptDue_ = true;
+  bool lively_ = false;
   std::uint64_t jumpedOnTick_ = 0;
 };
 

@@ -11,8 +11,7 @@ namespace {
 void collectLively(const Node& node, std::vector<Clip*>& clips) {
   for (const auto& child : node.children()) {
     Clip* clip = child->asClip();
-    if (clip && (clip->playing() || clip->lingering() || clip->definition().anchored))
-      clips.push_back(clip);
+    if (clip && clip->lively()) clips.push_back(clip);
     collectLively(*child, clips);
   }
 }
@@ -43,10 +42,19 @@ void Stage::advance(Millis time) {
   }
 }
 
+const std::vector<Clip*>& Stage::livelyClips() {
+  if (!livelyKnown_) {
+    lively_.clear();
+    collectLively(*this, lively_);
+    livelyKnown_ = true;
+  }
+  return lively_;
+}
+
 void Stage::tick() {
   ++ticks_;
-  std::vector<Clip*> clips;
-  collectLively(*this, clips);
+  // A copy, as the clips may change the tree while they advance.
+  const std::vector<Clip*> clips = livelyClips();
   for (Clip* clip : clips) clip->advance();
   tweens_.update();
   transitions_.update();

@@ -46,6 +46,12 @@ class Stage : public Node {
   bool active() const { return active_; }
   void exiting();
 
+  // The clips that a tick has work for, in the order of the tree.
+  const std::vector<Clip*>& livelyClips();
+  // Called when a node joins, leaves or moves within the stage's tree, or a clip on it starts or
+  // stops having work, so that the list is walked again before the next tick.
+  void reviseLively() { livelyKnown_ = false; }
+
   // Keeps the object alive until the present turn, or else the next, has ended.
   void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
 
@@ -59,6 +65,9 @@ class Stage : public Node {
   std::uint64_t ticks_ = 0;
   int turns_ = 0;
   bool active_ = true;
+  // Walking the whole tree on every tick would cost more than all else that a quiet screen does.
+  std::vector<Clip*> lively_;
+  bool livelyKnown_ = false;
   std::vector<std::shared_ptr<void>> retired_;
 };
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <set>
+
 #include "support/Workshop.h"
 
 namespace tovila {
@@ -120,6 +123,53 @@ TEST_F(ClipTest, ACueMayDestroyTheClipThatGivesIt) {
   tick(3);
   EXPECT_THAT(cues, ElementsAre("leave"));
   EXPECT_TRUE(watched.expired());
+}
+
+std::vector<Clip*> walkLively(const Node& node) {
+  std::vector<Clip*> clips;
+  for (const auto& child : node.children()) {
+    if (Clip* clip = child->asClip(); clip && clip->lively()) clips.push_back(clip);
+    std::ranges::copy(walkLively(*child), std::back_inserter(clips));
+  }
+  return clips;
+}
+
+TEST_F(ClipTest, TheClipsThatTicksMoveAreKeptInTheTreesOrderAsItChanges) {
+  Clip& main = show(R"(
+    <clip id="slide" frames="5" linger="3"><zone w="2" h="2" x="1:0 5:40" ease="linear"/></clip>
+    <clip id="main" frames="3">
+      <clip name="spin" frames="3" plays="loop"><clip name="inner" on="2-" frames="2"/></clip>
+      <clip name="still" frames="5"><place name="slow" clip="slide"/></clip>
+      <use name="inStep" clip="slide" at="1" until="3"/>
+      <clip name="hint"><zone name="hit" over="still"/></clip>
+      <clip name="late" on="3" frames="2" plays="loop"/>
+    </clip>)");
+  Clip& slow = main.clip("still/slow");
+  const auto spin = main.child("spin").shared_from_this();
+  const auto still = main.child("still").shared_from_this();
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a tick", [&] { tick(); }},
+      {"a stopped clip plays", [&] { main.clip("still").gotoAndPlay(2); }},
+      {"it stops", [&] { main.clip("still").stop(); }},
+      {"a playing clip is raised", [&] { spin->raise(); }},
+      {"it goes behind another", [&] { main.insertBehind(spin, *still); }},
+      {"it moves into a playing clip", [&] { main.clip("spin").addChild(still); }},
+      {"a frame brings a clip", [&] { main.gotoAndStop(3); }},
+      {"a playing clip leaves", [&] { spin->removeFromParent(); }},
+      {"it comes back, on the stage itself", [&] { stage->addChild(still); }},
+      {"a lingering picture starts", [&] { slow.play(); }},
+      {"it lingers", [&] { tick(5); }},
+      {"it has caught up", [&] { tick(4); }},
+      {"a frame takes clips away", [&] { main.gotoAndStop(1); }},
+  };
+  std::set<std::size_t> sizes;
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_EQ(stage->livelyClips(), walkLively(*stage)) << "after " << change;
+    sizes.insert(stage->livelyClips().size());
+  }
+  EXPECT_FALSE(slow.lingering());
+  EXPECT_GE(sizes.size(), 3);
 }
 
 }  // namespace
