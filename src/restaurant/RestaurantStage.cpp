@@ -77,10 +77,18 @@ void RestaurantStage::hintAt(Point spot, Aim aim) {
     ring.visible = true;
     ring.moveTo(hand.fromStage(aim.meant->toStage().apply(Point{})));
     tip.moveTo(ring.position() + kIntoRing);
-  } else if (const Rect drawn = aim.onto ? aim.onto->drawnBounds() : Rect{}; !drawn.empty()) {
-    const Point top = hand.fromStage({0, drawn.y + kIntoTop});
-    if (top.y > tip.y) tip.y = top.y;
+  } else if (const std::optional<double> top = aim.onto ? topOf(*aim.onto) : std::nullopt) {
+    const Point onto = hand.fromStage({0, *top});
+    if (onto.y > tip.y) tip.y = onto.y;
   }
+}
+
+// A pan's `rim`, where it has one, is its top, whatever flies in above it or is held over it.
+std::optional<double> RestaurantStage::topOf(const Node& node) {
+  if (const Node* rim = node.find("rim")) return rim->toStage().apply(Point{}).y;
+  const Rect drawn = node.drawnBounds();
+  if (drawn.empty()) return std::nullopt;
+  return drawn.y + kIntoTop;
 }
 
 void RestaurantStage::hintOver(const Node& node, double height) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/Clip.h"
 #include "engine/Scope.h"
@@ -18,7 +19,7 @@ class Zoom;
 
 // What the hint's arrow points at. Where the arrow alone would leave a doubt, a ring marks the
 // origin of what is `meant`, and the arrow points into it; else the arrow may reach down `onto` the
-// top of a thing, at the hint's own x.
+// top of a thing, or its `rim`, at the hint's own x.
 struct HintAim {
   const Node* meant = nullptr;
   const Node* onto = nullptr;
@@ -93,6 +94,8 @@ class RestaurantStage {
   static constexpr Point kIntoRing{0, -6};
   static constexpr double kIntoTop = 8;
 
+  // How far down the arrow reaches onto a thing, on the stage.
+  static std::optional<double> topOf(const Node& node);
   Node& showHint(Point spot);
   void layWay();
   void hideWay();
