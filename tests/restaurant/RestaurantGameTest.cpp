@@ -1,6 +1,8 @@
 // What the playthrough does not try: counts, delays, misses, and leaving in the middle of things.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "playthrough/screens/Restaurants.h"
 #include "shell/DottedWay.h"
 
@@ -158,6 +160,30 @@ TEST_F(Restaurant, TheArrowOverAScannedProductReachesDownOntoIt) {
   const Node& arrow = *player.screen().child("hand_mc/tip").children().front();
   ASSERT_TRUE(arrow.ridesOverCarried);
   EXPECT_EQ(arrow.y, 0);
+}
+
+TEST_F(Restaurant, TheArrowOverAPacketHeldUpOverThePanReachesDownToItsRim) {
+  startAt("bg6", "page22");
+  for (int move = 0; move < 12 && !clip("item6").buttonMode; ++move) moves(1);
+  pick("item6");
+  ASSERT_TRUE(carried());
+  const auto stageY = [&](std::string_view path) {
+    return player.screen().child(path).toStage().apply(Point{}).y;
+  };
+  EXPECT_LT(stageY("hand_mc"), stageY("bowl") - 150);
+  EXPECT_NEAR(stageY("hand_mc/tip"), stageY("bowl/rim"), 1);
+}
+
+TEST_F(Restaurant, TheSpoonCoversTheSameGroundEmptyOrFull) {
+  startAt("bg7", "page22");
+  Clip& spoon = clip("item2");
+  const auto ground = [&](int frame) {
+    spoon.gotoAndStop(frame);
+    const Rect bounds = spoon.boundsUnder(Matrix{});
+    return std::tuple(std::round(bounds.x), std::round(bounds.y), std::round(bounds.width),
+                      std::round(bounds.height));
+  };
+  EXPECT_EQ(ground(1), ground(2));
 }
 
 TEST_F(Restaurant, OnlyTheCustomerTakesTheBill) {
