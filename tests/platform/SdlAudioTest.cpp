@@ -52,5 +52,17 @@ TEST_F(Loudspeaker, PlaysEffectsOverFullMusicWithoutClippingAndFallsSilentWhenMu
   EXPECT_EQ(peakOfNext(1), 0);
 }
 
+// A muted game that has stopped all lets the device go; unmuting finds it again.
+TEST_F(Loudspeaker, TheMusicIsHeardAgainAfterAMuteThatStoppedAll) {
+  audio.play({.name = "bg1", .plays = 1000, .music = true});
+  peakOfNext(1);
+  audio.setMasterVolume(0);
+  audio.stopAll();
+  audio.stopAll();
+  audio.play({.name = "bg1", .plays = 1000, .music = true});
+  audio.setMasterVolume(1);
+  EXPECT_GT(peakOfNext(2), kFullScale / 8);
+}
+
 }  // namespace
 }  // namespace tovila

@@ -15,16 +15,15 @@ SdlAudio::SdlAudio(std::filesystem::path dataFolder, Log& log)
     : dataFolder_(std::move(dataFolder)), log_(log) {}
 
 SdlAudio::~SdlAudio() {
-  if (state_ != State::Open) return;
-  SdlAudio::stopAll();
+  if (state_ == State::Open) rest();
+  if (state_ != State::Resting) return;
   effects_.clear();
   track_.reset();
-  Mix_CloseAudio();
   Mix_Quit();
 }
 
 bool SdlAudio::open() {
-  if (state_ != State::Untried) return state_ == State::Open;
+  if (state_ == State::Open || state_ == State::Unavailable) return state_ == State::Open;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     log_.write(std::string("[Audio] playing without sound: ") + Mix_GetError());
     state_ = State::Unavailable;
@@ -33,6 +32,13 @@ bool SdlAudio::open() {
   Mix_AllocateChannels(static_cast<int>(channels_.size()));
   state_ = State::Open;
   return true;
+}
+
+void SdlAudio::rest() {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  Mix_CloseAudio();
+  state_ = State::Resting;
 }
 
 int SdlAudio::level(double volume) const {
@@ -76,6 +82,8 @@ void SdlAudio::stop(Voice voice) {
 
 void SdlAudio::stopAll() {
   if (state_ != State::Open) return;
+  // Silence needs no device. The effects that were read stay, as it opens in the same format.
+  if (masterVolume_ == 0) return rest();
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
 }

@@ -1,4 +1,6 @@
 // Sound through SDL2_mixer. The device is opened for the first sound; without one, all is silent.
+// While the game is muted and nothing plays, the device is closed, so that a game in the
+// background costs nothing.
 #pragma once
 
 #include <array>
@@ -27,13 +29,15 @@ class SdlAudio : public Audio {
   void setMasterVolume(double volume) override;
 
  private:
-  enum class State { Untried, Open, Unavailable };
+  enum class State { Untried, Open, Resting, Unavailable };
   struct Playing {
     Voice voice = 0;
     double volume = 1;
   };
 
   bool open();
+  // Stops all and closes the device.
+  void rest();
   Playing* startEffect(const Sound& sound);
   Playing* startMusic(const Sound& sound);
   int level(double volume) const;
