@@ -105,27 +105,25 @@ TEST_F(Restaurant, EachLineOfTheOrderTakesOneGoodOfItsRange) {
   }
 }
 
-TEST_F(Restaurant, TheFirstLineStillOpenStandsOutWithItsGoods) {
+// The line plays its good going into the trolley, and the goods it takes glow.
+TEST_F(Restaurant, TheFirstLineStillOpenStandsOutWithItsGoodsUntilAGoodIsInTheHand) {
   startAt("bg1");
   player.wait(3800ms);
-  const auto standsOut = [&](const std::string& path) {
-    return player.screen().child(path + "/wanted").visible;
-  };
   const auto outstanding = [&] {
     std::vector<std::string> out;
-    for (const char* path :
-         {"panel/panel1", "panel/panel2", "panel/panel3", "it1", "it4", "it5", "it7"})
-      if (standsOut(path)) out.emplace_back(path);
+    for (const char* path : {"panel/panel1/picture", "panel/panel2/picture", "panel/panel3/picture",
+                             "it1/wanted", "it4/wanted", "it5/wanted", "it7/wanted"})
+      if (player.screen().clip(path).playing()) out.emplace_back(path);
     return out;
   };
-  EXPECT_THAT(outstanding(), ElementsAre("panel/panel1", "it1", "it4"));
+  EXPECT_THAT(outstanding(), ElementsAre("panel/panel1/picture", "it1/wanted", "it4/wanted"));
   pick("it5");
+  EXPECT_THAT(outstanding(), IsEmpty()) << "the arrow into the trolley is the only cue";
   dropAt(middle("bucket/hitMc"));
-  EXPECT_THAT(outstanding(), ElementsAre("panel/panel1", "it1", "it4"));
+  EXPECT_THAT(outstanding(), ElementsAre("panel/panel1/picture", "it1/wanted", "it4/wanted"));
   pick("it4");
-  EXPECT_THAT(outstanding(), ElementsAre("panel/panel1", "it1"));
   dropAt(middle("bucket/hitMc"));
-  EXPECT_THAT(outstanding(), ElementsAre("panel/panel3", "it7"));
+  EXPECT_THAT(outstanding(), ElementsAre("panel/panel3/picture", "it7/wanted"));
 }
 
 TEST_F(Restaurant, AProductMustBeScannedBeforeItIsPacked) {

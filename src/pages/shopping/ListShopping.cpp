@@ -61,7 +61,13 @@ void ListShopping::showList() {
   sound(Effect::cutsound);
   bubble.gotoAndStop(kSilent);
   transitions().flyIn(list_, Compass::Bottom, 600ms);
+  showAsked();
 }
+
+// The list asks once it is up.
+int ListShopping::asked() const { return list_.visible ? firstOpen() : 0; }
+
+Clip* ListShopping::ask(int number) const { return openEntry(list_, "nn", number); }
 
 void ListShopping::press(Node& target) {
   if (&target != &cupboard_) return ShoppingPage::press(target);

@@ -31,6 +31,8 @@ class ListShopping : public ShoppingPage {
   void miss() override;
   void check(int bought) override;
   void finish() override;
+  int asked() const override;
+  Clip* ask(int number) const override;
 
   Clip& list_;
   Node& listButton_;

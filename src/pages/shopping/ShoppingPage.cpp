@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/GameRoot.h"
+#include "shell/Wanted.h"
 
 namespace tovila {
 namespace {
@@ -55,6 +56,7 @@ void ShoppingPage::press(Node& target) {
   refusal().gotoAndStop(1);
   container.child("arrow").visible = true;
   take(*goods_[number - 1]);
+  showAsked();
 }
 
 void ShoppingPage::take(Clip& good) {
@@ -79,12 +81,16 @@ void ShoppingPage::release() {
     sound(Effect::winnersound);
     buy(good, number);
     scope.after(kCheckDelay, [this] { count(); });
-    return;
+  } else {
+    putBack(good);
+    if (!onContainer) {
+      miss();
+    } else {
+      sound(Effect::wrongsound);
+      refusal().gotoAndPlay(2);
+    }
   }
-  putBack(good);
-  if (!onContainer) return miss();
-  sound(Effect::wrongsound);
-  refusal().gotoAndPlay(2);
+  showAsked();
 }
 
 Clip& ShoppingPage::refusal() const { return container.clip("wrongAnim"); }
@@ -108,6 +114,27 @@ void ShoppingPage::disable(Node& node) {
 
 Node& ShoppingPage::picture(int number) const {
   return container.child(shop.pictures + std::to_string(number));
+}
+
+int ShoppingPage::firstOpen() const {
+  for (int number = 1; number <= std::ssize(shop.wanted); ++number)
+    if (!picture(number).visible) return number;
+  return 0;
+}
+
+Clip* ShoppingPage::openEntry(Clip& list, const std::string& prefix, int number) {
+  Clip& entry = list.clip(prefix + std::to_string(number));
+  return entry.currentFrame() == kTicked ? nullptr : &entry.clip("wish");
+}
+
+void ShoppingPage::showAsked() {
+  const int now = root.dragMc.idle() ? asked() : 0;
+  for (int number = 1; number <= std::ssize(shop.wanted); ++number)
+    if (Clip* shown = ask(number)) standOut(*shown, number == now);
+  for (Clip* good : goods_) {
+    const bool onShelf = good->visible && good->currentFrame() == kOnShelf;
+    standOut(good->clip("wanted"), now != 0 && onShelf && numberIn(shop.wanted, good->name) == now);
+  }
 }
 
 int ShoppingPage::praiseNumber(int bought) const { return numberIn(shop.praiseAt, bought); }

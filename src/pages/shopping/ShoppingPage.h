@@ -61,11 +61,22 @@ class ShoppingPage : public Screen {
   // Runs a moment after each right good but the last, and `finish` after that one.
   virtual void check(int bought) = 0;
   virtual void finish() = 0;
+  // The wanted good that the list or the bubble asks for now, counted from 1, or 0.
+  virtual int asked() const = 0;
+  // What shows wanted good `number` in the ask, if the ask shows it now.
+  virtual Clip* ask(int number) const = 0;
 
   std::span<Clip* const> goods() const { return goods_; }
   void armGoods();
   static void disable(Node& node);
   Node& picture(int number) const;
+  // The first wanted good that is not in the container yet, counted from 1, or 0.
+  int firstOpen() const;
+  // The entry of a list for wanted good `number`, unless it is ticked.
+  static Clip* openEntry(Clip& list, const std::string& prefix, int number);
+  // The good asked for stands out in the ask and on its shelf alike, unless a good is in the hand:
+  // then the arrow into the container is the only cue.
+  void showAsked();
   // Which of the shop's praises is due, counted from 1, or 0.
   int praiseNumber(int bought) const;
   void slideToY(Node& node, double y);

@@ -42,8 +42,17 @@ void TrolleyShopping::think() {
   scope.after(3s, [this] {
     transitions().zoomOut(bubble, 500ms);
     armGoods();
+    // The checklist asks once the opening thought has gone.
+    scope.after(500ms, [this] {
+      asking_ = true;
+      showAsked();
+    });
   });
 }
+
+int TrolleyShopping::asked() const { return asking_ ? firstOpen() : 0; }
+
+Clip* TrolleyShopping::ask(int number) const { return openEntry(checklist_, table_.rows, number); }
 
 void TrolleyShopping::buy(Clip& good, int number) {
   disable(good);

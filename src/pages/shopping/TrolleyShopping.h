@@ -29,9 +29,12 @@ class TrolleyShopping : public ShoppingPage {
   void buy(Clip& good, int number) override;
   void check(int bought) override;
   void finish() override;
+  int asked() const override;
+  Clip* ask(int number) const override;
 
   const TrolleyShop table_;
   Clip& checklist_;
+  bool asking_ = false;  // the checklist asks once the opening thought is over
 };
 
 }  // namespace tovila

@@ -50,6 +50,15 @@ void WishShopping::buy(Clip& good, int number) {
   transitions().zoomOut(bubble, 1s);
 }
 
+int WishShopping::asked() const {
+  const int number = bubble.currentFrame() - kPraise;
+  return number >= 1 && number <= std::ssize(shop.wanted) && accepts(number) ? number : 0;
+}
+
+Clip* WishShopping::ask(int number) const {
+  return bubble.currentFrame() == wishFrame(number) ? &bubble.clip("wish") : nullptr;
+}
+
 void WishShopping::check(int bought) {
   const int nextWish = wishFrame(bought + 1);
   if (praiseNumber(bought) == 0) return say(nextWish);
@@ -72,6 +81,7 @@ void WishShopping::say(int frame) {
   sound(Effect::bubblesound);
   bubble.gotoAndStop(frame);
   popUp(bubble);
+  showAsked();
 }
 
 void WishShopping::popUp(Node& node) {

@@ -22,6 +22,8 @@ class WishShopping : public ShoppingPage {
   void buy(Clip& good, int number) override;
   void check(int bought) override;
   void finish() override;
+  int asked() const override;
+  Clip* ask(int number) const override;
 
   void say(int frame);
   void popUp(Node& node);

@@ -1,6 +1,7 @@
 #include "restaurant/steps/ShopStage.h"
 
 #include "shell/GameRoot.h"
+#include "shell/Wanted.h"
 
 namespace tovila {
 namespace {
@@ -50,10 +51,10 @@ void ShopStage::startFunst() {
 void ShopStage::itemfun1st(Node& good, int number) {
   stage.sound("btns");
   bucket_.child("arrow").visible = true;
-  good.child("wanted").visible = false;
   stage.carry(good, [this, &good, number, shelf = good.position(), depth = good.depth()] {
     itemfunsst(good, number, shelf, depth);
   });
+  showWanted();
 }
 
 void ShopStage::itemfunsst(Node& good, int number, Point shelf, int depth) {
@@ -86,10 +87,12 @@ int ShopStage::openLineFor(int number) const {
 void ShopStage::showWanted() const {
   int wanted = 1;
   while (wanted <= kLines && ticked(wanted)) ++wanted;
+  // While a good is in the hand, the arrow into the trolley is the only cue.
+  if (stage.carrying()) wanted = kLines + 1;
   for (int line = 1; line <= kLines; ++line)
-    stage.clip("panel/panel", line).child("wanted").visible = line == wanted;
+    standOut(stage.clip("panel/panel", line).clip("picture"), line == wanted);
   for (std::size_t i = 0; i < goods_.size(); ++i)
-    goods_[i]->child("wanted").visible = lineOf(static_cast<int>(i) + 1) == wanted;
+    standOut(goods_[i]->clip("wanted"), lineOf(static_cast<int>(i) + 1) == wanted);
 }
 
 void ShopStage::take(int line) {

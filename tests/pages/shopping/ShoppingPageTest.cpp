@@ -10,6 +10,18 @@ namespace tovila {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+// The asks and the shelf goods that stand out, by the names of what holds them.
+void collectStandingOut(const Node& node, std::vector<std::string>& out) {
+  for (const auto& child : node.children()) {
+    const auto* clip = dynamic_cast<const Clip*>(child.get());
+    if (clip && (clip->name == "wish" || clip->name == "wanted") && clip->playing())
+      out.push_back(node.name);
+    collectStandingOut(*child, out);
+  }
+}
 
 class Shopping : public testing::Test {
  protected:
@@ -33,6 +45,12 @@ class Shopping : public testing::Test {
     heard();
     player.release();
     return heard();
+  }
+
+  std::vector<std::string> standingOut() const {
+    std::vector<std::string> out;
+    collectStandingOut(player.screen(), out);
+    return out;
   }
 
   // The sounds since the last call.
@@ -80,6 +98,42 @@ TEST_F(Shopping, EachKindOfShopTellsRightFromWrongFromMissed) {
     EXPECT_FALSE(player.spotOn(clip(shop.right)));
     EXPECT_TRUE(player.root().dragMc.idle());
   }
+}
+
+// The good asked for stands out on the list or in the bubble and on its shelf alike, from when the
+// ask begins, and nothing does while a good is in the hand, so that the arrow is the only cue.
+TEST_F(Shopping, TheGoodAskedForStandsOutInTheAskAndOnItsShelfAlike) {
+  visit("page6");
+  EXPECT_THAT(standingOut(), UnorderedElementsAre("nn1", "toolS1"));
+  player.pressOn(clip("toolS1"));
+  EXPECT_THAT(standingOut(), IsEmpty());
+  player.jumpTo({900, 300});
+  player.release();
+  EXPECT_THAT(standingOut(), UnorderedElementsAre("nn1", "toolS1")) << "missed";
+  drop("toolS4");
+  EXPECT_THAT(standingOut(), UnorderedElementsAre("nn1", "toolS1")) << "bought out of turn";
+  drop("toolS1");
+  EXPECT_THAT(standingOut(), UnorderedElementsAre("nn2", "toolS2"));
+
+  visit("page19", 4500ms);
+  EXPECT_THAT(standingOut(), IsEmpty()) << "while the opening thought goes";
+  player.wait(500ms);
+  EXPECT_THAT(standingOut(), UnorderedElementsAre("ttr1", "thib10"));
+
+  visit("page9");
+  EXPECT_THAT(standingOut(), UnorderedElementsAre("drmG1", "Jc2"));
+  drop("Jc2");
+  EXPECT_THAT(standingOut(), IsEmpty());
+  player.wait(1s);
+  EXPECT_THAT(standingOut(), UnorderedElementsAre("drmG1", "Je2"));
+  drop("Je2");
+  player.wait(1s);
+  drop("Jj2");
+  player.wait(1s);
+  ASSERT_EQ(frame("drmG1"), 3);
+  EXPECT_THAT(standingOut(), IsEmpty()) << "during the praise";
+  player.wait(3s);
+  EXPECT_THAT(standingOut(), UnorderedElementsAre("drmG1", "Jm2"));
 }
 
 TEST_F(Shopping, EveryGoodCanBeReachedAndIsLargeEnoughToPress) {
@@ -135,6 +189,8 @@ TEST_F(Shopping, EveryGoodStandsWholeAndApartOnItsShelf) {
       for (int member = 1; member <= group.count; ++member) {
         const std::string name = group.prefix + std::to_string(member);
         Clip& good = clip(name);
+        // The halo of the good asked for may reach over its neighbours.
+        good.clip("wanted").gotoAndStop(1);
         Rect bounds = good.drawnBounds();
         good.gotoAndStop(2);
         bounds = bounds.united(good.drawnBounds());

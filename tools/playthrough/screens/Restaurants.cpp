@@ -40,7 +40,7 @@ Node* wantedGood(Player& player) {
   for (int line = 1; line <= kLines; ++line) {
     const Clip* entry = numbered(player, "panel/panel", line);
     if (!entry || entry->currentFrame() != 1) continue;
-    const std::string& looks = entry->clip("picture").definition().place;
+    const std::string& looks = entry->clip("picture/good").definition().place;
     for (int number = 1; Clip* good = numbered(player, "it", number); ++number)
       if (good->buttonMode && good->visible && good->clip("picture").definition().place == looks)
         return good;

@@ -32,9 +32,11 @@ std::vector<Node*> goodsOnShelves(Player& player, const std::string& good, bool 
   return found;
 }
 
+// The good that the list or the bubble asks for, once it stands out.
 Node* wishShown(Player& player) {
   Node* wish = player.shown("wish");
-  return wish && player.settled(*wish) ? wish : nullptr;
+  const Clip* ask = wish ? wish->asClip() : nullptr;
+  return ask && ask->playing() && player.settled(*wish) ? wish : nullptr;
 }
 
 Node* anotherGood(Player& player, const std::string& good) {
