@@ -3,6 +3,7 @@
 #include "engine/ContentError.h"
 #include "restaurant/steps/StepKinds.h"
 #include "shell/GameRoot.h"
+#include "shell/TapCue.h"
 
 namespace tovila {
 namespace {
@@ -91,6 +92,14 @@ std::optional<double> RestaurantStage::topOf(const Node& node) {
   return drawn.y + kIntoTop;
 }
 
+// The strokes round the tip mark the spot as the ring would, and the two together would crowd it.
+void RestaurantStage::hintTap(Point spot, Aim aim) {
+  hintAt(spot, aim);
+  Node& hand = clip("hand_mc");
+  hand.child("ring").visible = false;
+  tapCue::show(hand, true);
+}
+
 void RestaurantStage::hintOver(const Node& node, double height) {
   hintAt(node.position() - Point{0, height}, {.onto = &node});
 }
@@ -102,6 +111,7 @@ Node& RestaurantStage::showHint(Point spot) {
   hand.visible = true;
   hand.child("ring").visible = false;
   hand.child("tip").moveTo(kTip);
+  tapCue::show(hand, false);
   return hand;
 }
 

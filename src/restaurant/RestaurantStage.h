@@ -55,6 +55,8 @@ class RestaurantStage {
 
   using Aim = HintAim;
   void hintAt(Point spot, Aim aim = {});
+  // The same for a hint that waits for a tap on what it points at.
+  void hintTap(Point spot, Aim aim = {});
   // The hint stands `height` over the node's origin, and its arrow reaches down to the node.
   void hintOver(const Node& node, double height);
   void hideHint();

@@ -5,6 +5,7 @@
 
 #include "playthrough/screens/Restaurants.h"
 #include "shell/DottedWay.h"
+#include "shell/TapCue.h"
 
 namespace tovila {
 namespace {
@@ -229,6 +230,22 @@ TEST_F(Restaurant, AnOfferShowsTheWayUntilTheThingIsInTheHand) {
     dropAt(tip);
     EXPECT_FALSE(carried()) << "the way's head is where the thing is taken";
   }
+}
+
+// The oven's door waits for a tap, and then the dish beside it to be carried in: the arrow shows
+// the tap, on the door itself, and is plain again once the dish is offered.
+TEST_F(Restaurant, TheArrowShowsATapOnlyWhileATapIsAwaited) {
+  startAt("bg5");
+  player.waitUntil("the door to wait for a tap", [&] { return clip("ovan/hit").buttonMode; });
+  const Node* cue = player.shown(tapCue::kName);
+  ASSERT_NE(cue, nullptr);
+  EXPECT_TRUE(clip("ovan/hit").stageBounds().contains(cue->toStage().apply(Point{})));
+  EXPECT_EQ(player.shown("hand_mc/ring"), nullptr) << "the tap's strokes mark the spot alone";
+
+  moves(1);
+  player.waitUntil("the dish to be offered", [&] { return clip("item1").buttonMode; });
+  EXPECT_EQ(player.shown(tapCue::kName), nullptr);
+  EXPECT_NE(player.shown(DottedWay::kName), nullptr);
 }
 
 TEST_F(Restaurant, AMissedItemStaysOnThePointerButLetsTheMenuButtonBePressed) {

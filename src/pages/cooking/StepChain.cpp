@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/TapCue.h"
+
 namespace tovila::cooking {
 namespace {
 
@@ -40,7 +42,10 @@ void StepChain::arm() {
   pressed.buttonMode = true;
   pressed.input = Input::Whole;
   armed_ = pressed.weak_from_this();
+  // A press that picks a thing up to carry it shows where it goes; any other press is a tap,
+  // also one that takes up a tool for a stroke.
   const auto* drop = std::get_if<DragStep>(&step_->tasks.front().goal);
+  tapCue::show(kitchen_.hints(), !drop);
   if (drop && hand_.idle()) way_.show(pressed, *drop);
 }
 
@@ -53,6 +58,7 @@ void StepChain::begin(std::size_t task) {
   if (const auto* drop = awaited<DragStep>()) hint = drop->hint;
   if (const auto* rub = awaited<RubStep>()) hint = rub->hint;
   showFrame(recipe_.parts.hints, hint);
+  tapCue::show(kitchen_.hints(), false);
   if (const auto* stroke = awaited<StrokeStep>()) showFrame(recipe_.parts.strokes, stroke->arrow);
   if (const auto* trace = awaited<TraceStep>()) showFrame(recipe_.parts.traces, trace->line);
   if (awaited<TapStep>()) tap();

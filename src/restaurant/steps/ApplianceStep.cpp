@@ -54,7 +54,7 @@ void ApplianceStep::twenf() {
 
 void ApplianceStep::armDoor(std::string_view zone, Point hint) {
   Node& door = ovan_.child(zone);
-  stage.hintAt(ovan_.position() + hint, {&door});
+  stage.hintTap(ovan_.position() + hint, {&door});
   stage.onNextPress(door, [this] {
     stage.hideHint();
     RestaurantStage::playOn(ovan_);
@@ -63,7 +63,7 @@ void ApplianceStep::armDoor(std::string_view zone, Point hint) {
 
 void ApplianceStep::armKnob(std::string_view zone, int knobFrame, Action then) {
   Node& knob = ovan_.child(zone);
-  stage.hintAt(kKnobHint, {&knob});
+  stage.hintTap(kKnobHint, {&knob});
   stage.onNextPress(knob, [this, knobFrame, then = std::move(then)] {
     stage.sound("btns");
     stage.hideHint();

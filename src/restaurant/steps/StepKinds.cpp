@@ -40,7 +40,7 @@ void run(RestaurantStage& stage, const ZoomIn&) {
 
 void run(RestaurantStage& stage, const Tap& row) {
   Clip& tapped = stage.clip(row.name);
-  stage.hintAt(row.hint, {tapped.find("spot")});
+  stage.hintTap(row.hint, {tapped.find("spot")});
   stage.onNextPress(tapped, [&stage, &tapped] {
     stage.hideHint();
     RestaurantStage::playOn(tapped);

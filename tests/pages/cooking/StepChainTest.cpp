@@ -5,6 +5,7 @@
 #include "engine/Shapes.h"
 #include "pages/cooking/CookingPage.h"
 #include "playthrough/Player.h"
+#include "shell/TapCue.h"
 
 namespace tovila::cooking {
 namespace {
@@ -167,6 +168,38 @@ TEST_P(TraceTest, APressAwayFromTheLineHoldsUnlessTheRecipeForgetsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StepChainTest, TraceTest, testing::Bool());
+
+// Every press that does not pick a thing up to carry it is a tap, also the one that takes up a
+// tool for a stroke; the arrow shows it, on the thing pressed, until it is made.
+enum class Press { Tap, ToolForAStroke, Pick };
+
+class TapCueTest : public StepChainTest, public testing::WithParamInterface<Press> {};
+
+TEST_P(TapCueTest, TheArrowShowsATapOnlyWhileATapIsAwaited) {
+  Row asks = step("asks").prompt(2, "hitMc1");
+  if (GetParam() == Press::Tap) asks.tap();
+  if (GetParam() == Press::ToolForAStroke) asks.carry(3).stroke(2);
+  if (GetParam() == Press::Pick) asks.carry(2).dropOn(3, "hitMc2");
+  start(asks.then(10ms, "after"));
+
+  const Node* cue = player.shown(tapCue::kName);
+  ASSERT_EQ(cue != nullptr, GetParam() != Press::Pick);
+  // The first zone of the pressed group covers the thing, and the arrow's tip touches its top.
+  const Node& thing = *page->view().findDeep("hitMc1")->children().front();
+  if (cue) {
+    EXPECT_TRUE(thing.stageBounds().grown(8).contains(cue->toStage().apply(Point{})));
+  }
+  player.pressOn(*player.shown("hitMc1"));
+  EXPECT_EQ(player.shown(tapCue::kName), nullptr);
+}
+
+std::string nameOf(const testing::TestParamInfo<Press>& press) {
+  constexpr std::array kNames{"Tap", "ToolForAStroke", "Pick"};
+  return kNames.at(static_cast<std::size_t>(press.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(StepChainTest, TapCueTest,
+                         testing::Values(Press::Tap, Press::ToolForAStroke, Press::Pick), nameOf);
 
 }  // namespace
 }  // namespace tovila::cooking
