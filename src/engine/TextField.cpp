@@ -3,8 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Characters.h"
+#include "engine/Fonts.h"
 #include "engine/draw/Bitmap.h"
 
 namespace tovila {
@@ -13,8 +15,8 @@ namespace {
 constexpr const char* kFamilies = "Quicksand,Noto Sans";
 
 // Without hinting a text measures the same at every window size.
-PangoLayout* newLayout(const std::string& language) {
-  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+PangoLayout* newLayout(PangoFontMap* fonts, const TextStyle& style) {
+  PangoContext* context = pango_font_map_create_context(fonts);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -23,9 +25,16 @@ PangoLayout* newLayout(const std::string& language) {
   cairo_font_options_destroy(options);
   pango_context_set_round_glyph_positions(context, FALSE);
   pango_context_set_language(
-      context, pango_language_from_string(language.empty() ? "en" : language.c_str()));
+      context, pango_language_from_string(style.language.empty() ? "en" : style.language.c_str()));
   PangoLayout* layout = pango_layout_new(context);
   g_object_unref(context);
+
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family_static(font, kFamilies);
+  pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+  pango_font_description_set_absolute_size(font, std::max(style.size, 1.0) * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
   return layout;
 }
 
@@ -51,6 +60,12 @@ void TextField::setStyle(TextStyle style) {
   invalidate();
 }
 
+void TextField::useFonts(std::shared_ptr<Fonts> fonts) {
+  if (fonts == fonts_) return;
+  fonts_ = std::move(fonts);
+  invalidate();
+}
+
 void TextField::write(std::string_view text, bool markup) {
   if (text == value_ && markup == markup_) return;
   value_ = validUtf8(text);
@@ -60,14 +75,7 @@ void TextField::write(std::string_view text, bool markup) {
 
 PangoLayout* TextField::layout() const {
   if (layout_) return layout_;
-  layout_ = newLayout(style_.language);
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family_static(font, kFamilies);
-  pango_font_description_set_weight(font, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
-  pango_font_description_set_absolute_size(font, std::max(style_.size, 1.0) * PANGO_SCALE);
-  pango_layout_set_font_description(layout_, font);
-  pango_font_description_free(font);
-
+  layout_ = newLayout(fonts_ ? fonts_->map() : pango_cairo_font_map_get_default(), style_);
   constexpr PangoAlignment kAligns[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
   pango_layout_set_alignment(layout_, kAligns[static_cast<int>(style_.align)]);
   if (style_.wrap) {
@@ -79,6 +87,13 @@ PangoLayout* TextField::layout() const {
   else
     pango_layout_set_text(layout_, value_.c_str(), -1);
   return layout_;
+}
+
+void measureWith(PangoFontMap* fonts, const TextStyle& style, const std::string& text) {
+  PangoLayout* layout = newLayout(fonts, style);
+  pango_layout_set_text(layout, text.c_str(), -1);
+  pango_layout_get_extents(layout, nullptr, nullptr);
+  g_object_unref(layout);
 }
 
 Rect TextField::lineExtents() const {

@@ -1,14 +1,18 @@
 // A text in a box, shaped and measured by Pango in the field's own units.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Node.h"
 
+using PangoFontMap = struct _PangoFontMap;
 using PangoLayout = struct _PangoLayout;
 
 namespace tovila {
+
+class Fonts;
 
 struct TextStyle {
   enum class Align : unsigned char { Left, Centre, Right };
@@ -28,6 +32,9 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+// Lays out a text of this style with these fonts, and forgets it: the fonts it needs are then open.
+void measureWith(PangoFontMap* fonts, const TextStyle& style, const std::string& text);
+
 class TextField : public Node {
  public:
   explicit TextField(const Rect& box, TextStyle style = {});
@@ -41,6 +48,11 @@ class TextField : public Node {
   void setValue(std::string_view text) { write(text, false); }
   // Takes Pango markup.
   void setMarkup(std::string_view markup) { write(markup, true); }
+  // Fonts of its own rather than the game's.
+  void useFonts(std::shared_ptr<Fonts> fonts);
+  const std::shared_ptr<Fonts>& fonts() const { return fonts_; }
+  // Lets go of the laid-out text, and so of its fonts, until it is next measured or drawn.
+  void dropLayout() { invalidate(); }
 
   // Of the widest line.
   double textWidth() const;
@@ -65,6 +77,7 @@ class TextField : public Node {
 
   Rect box_;
   TextStyle style_;
+  std::shared_ptr<Fonts> fonts_;
   std::string value_;
   bool markup_ = false;
   mutable PangoLayout* layout_ = nullptr;

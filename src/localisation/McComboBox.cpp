@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Fonts.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "engine/art/Library.h"
@@ -42,6 +43,7 @@ McComboBox::McComboBox(Localization& loc, Library& library, Stage& stage, Log& l
       picker_(library.make("ui/language-picker:picker")),
       box_(picker_->clip("box")),
       popUp_(box_.addChild(std::make_shared<Node>())),
+      fonts_(std::make_shared<Fonts>()),
       scope_(stage) {
   picker_->name = "locBox";
   popUp_.name = "popUp";
@@ -65,8 +67,14 @@ McComboBox::McComboBox(Localization& loc, Library& library, Stage& stage, Log& l
 
   scope_.listen(box_, event::kOver, [this](Event&) { pointerOver_ = true; });
   scope_.listen(box_, event::kOut, [this](Event&) { pointerOver_ = false; });
-  scope_.listen(box_, event::kAddedToStage, [this](Event&) { loc_.redrawAreas(); });
-  scope_.listen(box_, event::kRemovedFromStage, [this](Event&) { close(); });
+  scope_.listen(box_, event::kAddedToStage, [this](Event&) {
+    loc_.redrawAreas();
+    findFontsAhead();
+  });
+  scope_.listen(box_, event::kRemovedFromStage, [this](Event&) {
+    close();
+    letGoOfFonts();
+  });
   scope_.listen(stage, event::kTick, [this](Event&) { update(); });
 }
 
@@ -76,7 +84,10 @@ std::shared_ptr<Clip> McComboBox::makeButton(const LocLanguage& language, Librar
                                              Log& log) {
   auto button = library.make("ui/language-picker:LocBtnMc");
   button->name = language.iconLabel;
-  loc_.writeInArea(nameField(*button, language), language.longName, 1, kButtonTextSize);
+  TextField& name = nameField(*button, language);
+  name.useFonts(fonts_);
+  names_.emplace_back(&name, &language);
+  writeName(name, language);
   if (Clip& flag = button->clip("flag"); !showFlag(flag, language.iconLabel)) {
     flag.gotoAndStop("gg");
     log.write("!!!ERROR!!! the localisation library has no flag picture for " + language.iconLabel);
@@ -94,7 +105,14 @@ std::shared_ptr<Clip> McComboBox::makeButton(const LocLanguage& language, Librar
 
 void McComboBox::placeIn(Node& host) { host.addChild(picker_); }
 
+// Fitted again only when the language changes, as nothing else changes the fit, and so with no
+// need of the fonts while they are let go of.
+void McComboBox::writeName(TextField& field, const LocLanguage& language) {
+  loc_.writeInArea(field, language.longName, 1, kButtonTextSize, true, false);
+}
+
 void McComboBox::redrawChosenLang(const LocLanguage& language) {
+  for (const auto& [field, named] : names_) writeName(*field, *named);
   showFlag(box_.clip("flag"), language.iconLabel);
   loc_.writeInArea(nameField(box_, language), inCase(language.longName, TextCase::Up), 1,
                    kChosenTextSize);
@@ -119,6 +137,19 @@ void McComboBox::keepPopUpOnStage() {
   const Rect bounds = popUp_.stageBounds().grown(kStageMargin);
   const double shift = std::max(0.0, -bounds.x) - std::max(0.0, bounds.right() - kStageWidth);
   popUp_.x = shift / box_.toStage().scaleX();
+}
+
+// The names are written in the fonts of every script, which only the tray needs.
+void McComboBox::letGoOfFonts() {
+  for (const auto& [field, language] : names_) field->dropLayout();
+  fonts_->letGo();
+}
+
+void McComboBox::findFontsAhead() {
+  std::vector<std::pair<TextStyle, std::string>> texts;
+  texts.reserve(names_.size());
+  for (const auto& [field, language] : names_) texts.emplace_back(field->style(), field->value());
+  fonts_->findAhead(std::move(texts));
 }
 
 void McComboBox::close() {

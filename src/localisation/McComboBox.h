@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/Scope.h"
 #include "localisation/LocLanguage.h"
@@ -10,10 +12,12 @@
 namespace tovila {
 
 class Clip;
+class Fonts;
 class Library;
 class Localization;
 class Log;
 class Node;
+class TextField;
 
 class McComboBox {
  public:
@@ -32,11 +36,17 @@ class McComboBox {
   void update();
   void keepPopUpOnStage();
   void close();
+  void writeName(TextField& field, const LocLanguage& language);
+  void letGoOfFonts();
+  void findFontsAhead();
 
   Localization& loc_;
   std::shared_ptr<Clip> picker_;
   Clip& box_;
   Node& popUp_;
+  // The buttons' names, which are written in fonts of their own.
+  std::shared_ptr<Fonts> fonts_;
+  std::vector<std::pair<TextField*, const LocLanguage*>> names_;
   bool pointerOver_ = false;
   Scope scope_;
 };

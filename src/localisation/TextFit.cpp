@@ -17,8 +17,10 @@ constexpr int kMostSizes = 100;
 // size, saves loading the fonts again for every size that is tried.
 class Ruler {
  public:
-  explicit Ruler(const std::string& language)
-      : probe_({}, {.size = kProbeSize, .language = language}) {}
+  explicit Ruler(const TextField& field)
+      : probe_({}, {.size = kProbeSize, .language = field.style().language}) {
+    probe_.useFonts(field.fonts());
+  }
 
   // The width of the widest line, and the height of all.
   Rect measure(const std::u32string& text, int size) {
@@ -57,7 +59,7 @@ double widthFactor(const TextField& field) {
 class Fitter {
  public:
   Fitter(const TextField& field, int maxLine)
-      : ruler_(field.style().language),
+      : ruler_(field),
         width_(std::trunc(field.box().width)),
         height_(std::trunc(field.box().height)),
         widthFactor_(widthFactor(field)),

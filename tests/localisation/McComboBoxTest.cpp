@@ -79,5 +79,30 @@ TEST_F(McComboBoxTest, ALaterHostTakesItOverClosed) {
   EXPECT_FALSE(later.child("locBox/box/popUp").visible);
 }
 
+// The names are written in fonts that are let go of while the tray is off the stage.
+TEST_F(McComboBoxTest, TheNamesReadTheSameAfterTheTrayHasBeenAwayAndShrinkForSwedish) {
+  const auto names = [&] {
+    std::vector<std::tuple<std::string, double, int>> shown;
+    for (const LocLanguage& language : loc.languages()) {
+      const TextField& name = popUp().child(language.iconLabel).text("txt");
+      shown.emplace_back(name.value(), name.style().size, name.missingGlyphs());
+    }
+    return shown;
+  };
+  const auto before = names();
+  for (const auto& [value, size, missing] : before) EXPECT_EQ(missing, 0) << value;
+  const auto held = host.shared_from_this();
+  host.removeFromParent();
+  tick();
+  stage->addChild(held);
+  tick();
+  EXPECT_EQ(names(), before);
+
+  pick("sv");
+  const auto swedish = names();
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(std::get<1>(swedish[i]), std::get<1>(before[i]) - 2) << std::get<0>(before[i]);
+}
+
 }  // namespace
 }  // namespace tovila
