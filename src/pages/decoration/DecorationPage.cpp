@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
+#include "pages/decoration/DropSpot.h"
 #include "pages/decoration/Lesson.h"
 #include "shell/GameRoot.h"
 
 namespace tovila {
 namespace {
 
-// How far down what a topping drops on the arrow's tip reaches: onto the dessert's top, below
-// a pick or candle that already stands up from it. And how low the tip must be for the whole
-// arrow to stay on the stage at the top of its bob.
-constexpr double kIntoDessert = 0.3;
+// How low the arrow's tip must be for the whole arrow to stay on the stage, and clear of a bar
+// along the top, at the top of its bob.
 constexpr double kLowestTop = 130;
 
 }  // namespace
@@ -154,14 +154,20 @@ void DecorationPage::pick(const Category& category, int topping, const Node& ite
   Clip& layer = layerOf(category);
   if (category.previews && layer.currentFrame() == kEmptyLayer)
     layer.gotoAndStop(kEmptyLayer + topping);
-  pointAt(category.dropsOnLayer ? layer : dish_);
+  pointAt(category.dropsOnLayer ? layer : dish_, layer, topping);
 }
 
-// The arrow stands over the middle of what the topping drops on.
-void DecorationPage::pointAt(const Node& target) {
-  const Rect drawn = target.drawnBounds();
-  const Point tip{drawn.x + drawn.width / 2,
-                  std::max(drawn.y + drawn.height * kIntoDessert, kLowestTop)};
+// The arrow stays where it first points for as long as the topping is carried.
+void DecorationPage::pointAt(const Node& target, const Clip& layer, int topping) {
+  std::vector<const Clip*> layers;
+  for (const Side& side : sides_)
+    for (const Category& category : side.table.categories) layers.push_back(&layerOf(category));
+  const Point tip = spotFor({.target = target,
+                             .layer = layer,
+                             .topping = topping,
+                             .placed = layers,
+                             .held = root.dragMc.clip().drawnBounds(),
+                             .highest = kLowestTop});
   dropHint_.moveTo(dropHint_.parent()->fromStage(tip));
   dropHint_.visible = true;
 }

@@ -45,7 +45,7 @@ class DecorationPage : public Screen {
   void clear(const Category& category);
   void pick(const Category& category, int topping, const Node& item);
   void drop();
-  void pointAt(const Node& target);
+  void pointAt(const Node& target, const Clip& layer, int topping);
   void admire(const Node& layer);
   void show();
 

@@ -74,8 +74,7 @@ TEST_F(Decorating, GlazeMustLandOnTheDoughnutsWhileOtherToppingsMayLandOnThePlat
   const auto pointsOnto = [&](std::string_view onto) {
     const Rect top = clip(onto).drawnBounds();
     const Point tip = hint.toStage().apply(Point{});
-    return hint.visible && std::abs(tip.x - top.centre().x) < 1 && tip.y > top.y &&
-           tip.y < top.centre().y;
+    return hint.visible && clip(onto).covers(tip) && tip.y > top.y && tip.y < top.centre().y;
   };
   EXPECT_FALSE(hint.visible);
   player.tap("butM1");
@@ -100,6 +99,41 @@ TEST_F(Decorating, GlazeMustLandOnTheDoughnutsWhileOtherToppingsMayLandOnThePlat
 
   visit("page4");
   EXPECT_EQ(frame("plateMc/deco2"), 7);
+}
+
+TEST_F(Decorating, TheArrowPointsAtAFreeSpotOfTheDessertAndAMatUnderThePlate) {
+  visit("page13");
+  const Node& hint = clip("dropHint");
+  const auto tip = [&] { return hint.toStage().apply(Point{}); };
+  const Clip& dessert = clip("ModelX1");
+  const Point middle = dessert.stageBounds().centre();
+  player.tap("butX3");
+  drop("cx2", middle);
+  player.tap("butX2");
+  drop("bx1", middle);
+  player.wait(1100ms);
+
+  // A sprinkle is pointed onto the slice beside the scoop and the candle, and the arrow stays put
+  // while the sprinkle is carried.
+  player.tap("butX4");
+  player.pressOn(player.waitFor("dx1"));
+  const Point onTop = tip();
+  EXPECT_TRUE(dessert.covers(onTop));
+  EXPECT_LT(onTop.y, middle.y);
+  for (const char* layer : {"ModelX1/dec2", "ModelX1/dec3"})
+    EXPECT_FALSE(clip(layer).drawnBounds().grown(8).contains(onTop)) << layer;
+  player.glideTo(middle);
+  EXPECT_EQ(tip(), onTop);
+  player.release();
+
+  // A mat goes under the plate, and there the arrow points, where it then shows.
+  player.tap("butX1");
+  player.pressOn(player.waitFor("ax1"));
+  const Point under = tip();
+  EXPECT_GT(under.y, middle.y);
+  player.jumpTo(middle);
+  player.release();
+  EXPECT_TRUE(clip("ModelX1/dec1").covers(under));
 }
 
 TEST_F(Decorating, AHandShowsTheNextMoveWheneverTheHandIsEmpty) {

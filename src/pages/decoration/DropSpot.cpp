@@ -1,0 +1,266 @@
+#include "pages/decoration/DropSpot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "pages/decoration/DecorationTable.h"
+
+namespace tovila {
+namespace {
+
+constexpr double kStep = 8;    // between the spots looked at
+constexpr double kFree = 60;   // this far from every topping a spot is free enough
+constexpr double kShaft = 72;  // how far up from its tip the arrow reaches
+// How far down the dessert the tip goes when nothing stands in its way: onto its top, below a
+// pick or candle standing up from it.
+constexpr double kIntoDessert = 0.15;
+constexpr double kTopFrom = 0.05, kTopTo = 0.5;    // and never higher or lower than these
+constexpr double kSurface = 1.0 / 3, kSpan = 0.6;  // of the dessert's area, and of its width
+// Of the dessert's area: a picture of its own this small is a topping, as a cherry is, and one
+// smaller still a speck of its look.
+constexpr double kPiece = 0.04, kSpeck = 0.01;
+
+// Whether a node's shape covers points of the stage.
+class Cover {
+ public:
+  Cover(const Node& node, const Matrix& toStage)
+      : node_(node), fromStage_(toStage.inverse()), bounds_(node.boundsUnder(toStage)) {}
+
+  bool operator()(Point onStage) const {
+    return bounds_.contains(onStage) && node_.coversLocal(fromStage_.apply(onStage));
+  }
+  const Rect& bounds() const { return bounds_; }
+
+ private:
+  const Node& node_;
+  Matrix fromStage_;
+  Rect bounds_;
+};
+
+// Whether the whole arrow, tip at `p`, stands on the stage and clear of the thing in the hand
+// on its way from where it was taken to halfway to the dessert.
+bool room(const DropSpot& drop, const Rect& dessert, Point p) {
+  constexpr double kHalfWidth = 48, kHeight = 100, kGap = 12;
+  if (p.y < drop.highest) return false;
+  const Rect arrow{p.x - kHalfWidth, p.y - kHeight, 2 * kHalfWidth, kHeight + kGap};
+  const Point way = dessert.centre() - drop.held.centre();
+  return std::ranges::none_of(std::array{0.0, 0.25, 0.5}, [&](double share) {
+    const Rect held{drop.held.x + way.x * share, drop.held.y + way.y * share, drop.held.width,
+                    drop.held.height};
+    return arrow.overlaps(held);
+  });
+}
+
+template <class Visit>
+void eachSpot(const Rect& area, Visit visit) {
+  for (double y = area.y + kStep / 2; y < area.bottom(); y += kStep)
+    for (double x = area.x + kStep / 2; x < area.right(); x += kStep) visit(Point{x, y});
+}
+
+double area(const Rect& rect) { return rect.empty() ? 0 : rect.width * rect.height; }
+
+// The toppings already placed, and the points of the stage that they cover.
+class Toppings {
+ public:
+  Toppings(const Node& dessert, std::span<const Clip* const> layers)
+      : dessert_(dessert.drawnBounds()), field_(dessert_.grown(kFree + kShaft)) {
+    columns_ = static_cast<int>(std::ceil(field_.width / kFine));
+    rows_ = static_cast<int>(std::ceil(field_.height / kFine));
+    distance_.assign(static_cast<std::size_t>(columns_ * rows_), kFree);
+    for (const Clip* layer : layers) {
+      const int frame = layer->currentFrame();
+      if (layer->shown() && frame >= 1 && frame < kEmptyLayer && !surface(*layer)) add(*layer);
+    }
+    addPieces(dessert, layers);
+    spread();
+  }
+
+  bool on(Point p) const {
+    return std::ranges::any_of(covers_, [p](const Cover& covers) { return covers(p); });
+  }
+  // How far the nearest topping is, up to `kFree`.
+  double clearance(Point p) const {
+    const int column = static_cast<int>((p.x - field_.x) / kFine);
+    const int row = static_cast<int>((p.y - field_.y) / kFine);
+    if (p.x < field_.x || p.y < field_.y || column >= columns_ || row >= rows_) return kFree;
+    return distance_[static_cast<std::size_t>(row * columns_ + column)];
+  }
+  // Of the arrow standing with its tip there, the part nearest a topping.
+  double arrowClearance(Point tip) const {
+    constexpr double kHalfWidth = 32;
+    double least = kFree;
+    for (double up = kStep; up <= kShaft; up += 2 * kStep)
+      for (double across : {-kHalfWidth, 0.0, kHalfWidth})
+        least = std::min(least, clearance({tip.x + across, tip.y - up}));
+    return least;
+  }
+
+ private:
+  static constexpr double kFine = 4;  // the grid on which nearness is measured
+
+  // A layer that covers a third of the dessert, or spans most of its width, is a glaze, a sauce,
+  // a plate, a border or the dessert's own colour, which the arrow may well point onto.
+  bool surface(const Node& layer) const {
+    const Rect drawn = layer.drawnBounds();
+    return area(drawn) >= kSurface * area(dessert_) || drawn.width >= kSpan * dessert_.width;
+  }
+  void add(const Node& node) {
+    const Cover& covers = covers_.emplace_back(node, node.toStage());
+    const Rect within = covers.bounds().intersected(field_);
+    for (double y = within.y; y < within.bottom(); y += kFine)
+      for (double x = within.x; x < within.right(); x += kFine)
+        if (covers({x, y})) mark({x, y});
+  }
+  void mark(Point p) {
+    const int column = static_cast<int>((p.x - field_.x) / kFine);
+    const int row = static_cast<int>((p.y - field_.y) / kFine);
+    if (column >= 0 && row >= 0 && column < columns_ && row < rows_)
+      distance_[static_cast<std::size_t>(row * columns_ + column)] = 0;
+  }
+  // A cherry that the dessert itself comes with is a topping all the same.
+  void addPieces(const Node& node, std::span<const Clip* const> layers) {
+    for (const auto& child : node.children()) {
+      if (!child->visible || child->isMask ||
+          std::ranges::find(layers, child.get()) != layers.end())
+        continue;
+      const double share = area(child->drawnBounds()) / area(dessert_);
+      if (child->asSprite() && share >= kSpeck && share < kPiece) add(*child);
+      addPieces(*child, layers);
+    }
+  }
+  // How far each cell is from the nearest marked one: a pass down and a pass up, each taking the
+  // nearest of the neighbours already passed.
+  void spread() {
+    const double straight = kFine, diagonal = kFine * std::sqrt(2.0);
+    const auto at = [this](int row, int column) -> double& {
+      return distance_[static_cast<std::size_t>(row * columns_ + column)];
+    };
+    const auto relax = [&](int row, int column, int dr, int dc, double step) {
+      const int r = row + dr, c = column + dc;
+      if (r >= 0 && c >= 0 && r < rows_ && c < columns_)
+        at(row, column) = std::min(at(row, column), at(r, c) + step);
+    };
+    for (int row = 0; row < rows_; ++row)
+      for (int column = 0; column < columns_; ++column) {
+        relax(row, column, -1, -1, diagonal);
+        relax(row, column, -1, 0, straight);
+        relax(row, column, -1, 1, diagonal);
+        relax(row, column, 0, -1, straight);
+      }
+    for (int row = rows_ - 1; row >= 0; --row)
+      for (int column = columns_ - 1; column >= 0; --column) {
+        relax(row, column, 1, 1, diagonal);
+        relax(row, column, 1, 0, straight);
+        relax(row, column, 1, -1, diagonal);
+        relax(row, column, 0, 1, straight);
+      }
+  }
+
+  Rect dessert_;
+  Rect field_;
+  int columns_ = 0, rows_ = 0;
+  std::vector<double> distance_;
+  std::vector<Cover> covers_;
+};
+
+// The layer drawn behind all the rest of the dessert, if there is one.
+const Clip* underneath(const DropSpot& drop) {
+  const Node* holder = drop.layer.parent();
+  if (!holder) return nullptr;
+  const auto first = std::ranges::find(drop.placed, holder->children().front().get());
+  return first == drop.placed.end() ? nullptr : *first;
+}
+
+// What the dessert draws over the layer underneath it.
+std::vector<Cover> above(const Clip& underneath) {
+  std::vector<Cover> covers;
+  for (const auto& child : underneath.parent()->children())
+    if (child.get() != &underneath && child->visible && !child->isMask)
+      covers.emplace_back(*child, child->toStage());
+  return covers;
+}
+
+struct Best {
+  std::optional<Point> spot;
+  double score = -std::numeric_limits<double>::infinity();
+
+  void offer(Point p, double score) {
+    if (score > this->score) *this = {p, score};
+  }
+};
+
+// On the dessert's top, best beside every topping. Where the top is, the dessert says without the
+// toppings standing up from it.
+std::optional<Point> onTop(const DropSpot& drop, const Rect& dessert, const Toppings& toppings) {
+  const Cover body(drop.target, drop.target.toStage());
+  // Not on a plate or a mat, where it shows from under the dessert.
+  const Clip* plate = underneath(drop);
+  const std::vector<Cover> onPlate = plate ? above(*plate) : std::vector<Cover>{};
+  const auto solid = [&](Point p) {
+    return body(p) &&
+           (!plate || std::ranges::any_of(onPlate, [p](const Cover& c) { return c(p); }));
+  };
+  Rect plain;
+  eachSpot(dessert, [&](Point p) {
+    if (solid(p) && !toppings.on(p))
+      plain = plain.empty() ? Rect{p.x, p.y, 1, 1} : plain.united({p.x, p.y, 1, 1});
+  });
+  if (plain.empty()) plain = dessert;
+  const Point aim{plain.centre().x, plain.y + plain.height * kIntoDessert};
+  Best best;
+  eachSpot(Rect::between(plain.x, plain.y + plain.height * kTopFrom, plain.right(),
+                         plain.y + plain.height * kTopTo),
+           [&](Point p) {
+             // On a patch of the dessert as wide as a fingertip, not on its rim or a stalk.
+             constexpr double kPatch = 2 * kStep;
+             if (!room(drop, dessert, p) || !solid(p) || !solid({p.x - kPatch, p.y}) ||
+                 !solid({p.x + kPatch, p.y}) || !solid({p.x, p.y + kPatch}))
+               return;
+             const double taken = toppings.on(p) ? kFree : 0;
+             best.offer(p, toppings.clearance(p) + toppings.arrowClearance(p) / 2 - taken -
+                               std::abs(p.x - aim.x) / 5 - std::abs(p.y - aim.y) / 3);
+           });
+  return best.spot;
+}
+
+// A layer drawn behind the whole dessert, where it would show at the front.
+std::optional<Point> under(const DropSpot& drop, const Rect& dessert, const Toppings& toppings) {
+  if (underneath(drop) != &drop.layer) return {};
+  const auto shown = Clip::make(drop.layer.sharedDefinition(), drop.topping);
+  const Cover lands(*shown, drop.layer.toStage());
+  const std::vector<Cover> over = above(drop.layer);
+
+  const Rect area = lands.bounds().intersected(dessert);
+  Best best;
+  eachSpot(area, [&](Point p) {
+    if (!room(drop, dessert, p) || !lands(p)) return;
+    const auto hidden = [&](Point q) {
+      return std::ranges::any_of(over, [q](const Cover& cover) { return cover(q); });
+    };
+    // Best where it peeks out from under the front of the plate.
+    const bool rim = !hidden(p) && hidden({p.x, p.y - 2 * kStep});
+    best.offer(p, (rim ? kFree : 0) + toppings.clearance(p) - std::abs(p.x - area.centre().x) / 5 -
+                      (area.bottom() - p.y) / 4);
+  });
+  return best.spot;
+}
+
+}  // namespace
+
+Point spotFor(const DropSpot& drop) {
+  const Rect dessert = drop.target.drawnBounds();
+  const Toppings toppings(drop.target, drop.placed);
+  if (const auto spot = under(drop, dessert, toppings)) return *spot;
+  if (const auto spot = onTop(drop, dessert, toppings)) return *spot;
+  // With no room beside what is in the hand, the arrow rides over it as it passes.
+  DropSpot anywhere = drop;
+  anywhere.held = {};
+  if (const auto spot = onTop(anywhere, dessert, toppings)) return *spot;
+  return {dessert.centre().x, std::max(dessert.y + dessert.height * kIntoDessert, drop.highest)};
+}
+
+}  // namespace tovila
