@@ -40,7 +40,7 @@ void Node::moveTo(Point to) {
 }
 
 void Node::adopt(const std::shared_ptr<Node>& child, int depth) {
-  if (stage_) stage_->reviseLively();
+  if (stage_) stage_->reshape();
   if (child->parent_ == this) {
     std::erase(children_, child);
   } else {
@@ -75,7 +75,7 @@ void Node::removeFromParent() {
   std::erase(parent_->children_, self);
   parent_ = nullptr;
   if (!stage_) return;
-  stage_->reviseLively();
+  stage_->reshape();
   stage_->retire(self);
   setStage(nullptr);
   announceDeparture();

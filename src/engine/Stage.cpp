@@ -1,6 +1,7 @@
 #include "engine/Stage.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Clip.h"
 
@@ -27,6 +28,13 @@ Stage::Turn::~Turn() {
 Stage::Stage() {
   name = "stage";
   setStage(this);
+  reshape();
+}
+
+void Stage::reshape() {
+  static std::atomic<std::uint64_t> last;
+  shape_ = ++last;
+  livelyKnown_ = false;
 }
 
 Millis Stage::untilNextTick() const {

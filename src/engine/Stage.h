@@ -48,9 +48,12 @@ class Stage : public Node {
 
   // The clips that a tick has work for, in the order of the tree.
   const std::vector<Clip*>& livelyClips();
-  // Called when a node joins, leaves or moves within the stage's tree, or a clip on it starts or
-  // stops having work, so that the list is walked again before the next tick.
+  // Called when a clip on the stage starts or stops having work.
   void reviseLively() { livelyKnown_ = false; }
+  // Called when a node joins, leaves or moves within the stage's tree.
+  void reshape();
+  // Changes with every `reshape`, to a number that no stage has had before.
+  std::uint64_t shape() const { return shape_; }
 
   // Keeps the object alive until the present turn, or else the next, has ended.
   void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
@@ -68,6 +71,7 @@ class Stage : public Node {
   // Walking the whole tree on every tick would cost more than all else that a quiet screen does.
   std::vector<Clip*> lively_;
   bool livelyKnown_ = false;
+  std::uint64_t shape_ = 0;
   std::vector<std::shared_ptr<void>> retired_;
 };
 

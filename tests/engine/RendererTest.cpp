@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
+#include "engine/draw/Fingerprint.h"
 #include "engine/draw/Renderer.h"
 #include "support/Desktop.h"
 #include "support/Workshop.h"
@@ -128,6 +132,37 @@ TEST_F(RendererTest, RepaintsOnlyWhatChangedAndEndsUpWithTheWholePicture) {
     EXPECT_LE(greatestDifference(window, renderer.capture(*stage, kStageRect, 1024, 768)), 8)
         << frame;
   }
+}
+
+TEST_F(RendererTest, TheStagesPrintKeepsUpWithTheTreeAsItsShapeChanges) {
+  Clip& clip = show(R"(<clip id="main" frames="3">
+      <group name="a" x="10"><box name="b" w="9" h="9"/><group name="c"><box w="5" h="5"/></group></group>
+      <box name="d" on="2-" w="4" h="4"/>
+      <clip name="e" frames="2"><box w="3" h="3" x="1:0 2:7"/></clip>
+    </clip>)");
+  Node& a = clip.child("a");
+  const auto c = a.child("c").shared_from_this();
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"nothing", [] {}},
+      {"a field deep down", [&] { c->x = 3; }},
+      {"a hidden group", [&] { a.visible = false; }},
+      {"a change under it", [&] { a.child("b").alpha = 0.5; }},
+      {"it shows again", [&] { a.visible = true; }},
+      {"a raise", [&] { a.raise(); }},
+      {"a frame that brings a node", [&] { clip.gotoAndStop(2); }},
+      {"a node that leaves", [&] { c->removeFromParent(); }},
+      {"it comes back elsewhere", [&] { clip.clip("e").addChild(c); }},
+      {"a frame within it", [&] { clip.clip("e").gotoAndStop(2); }},
+      {"the tree taken down", [&] { stage->removeChildren(); }},
+  };
+  StagePrint print;
+  std::set<std::uint64_t> seen;
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_EQ(print.of(*stage), Fingerprint(*stage).content) << "after " << change;
+    seen.insert(print.of(*stage));
+  }
+  EXPECT_GE(seen.size(), changes.size() - 2);
 }
 
 TEST_F(RendererTest, ATurnedPictureLooksLikeOneDrawnThatWay) {

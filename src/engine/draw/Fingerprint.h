@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace tovila {
 
@@ -16,6 +17,25 @@ struct Fingerprint {
 
  private:
   void addChildrenOf(const Node& node);
+};
+
+// The same content, found on every frame. For a stage it keeps the order of the tree between
+// changes of its shape, so that a frame reads only the nodes themselves, and reads them ahead.
+class StagePrint {
+ public:
+  std::uint64_t of(const Node& root);
+
+ private:
+  struct Entry {
+    const Node* node;
+    std::uint32_t after;  // the entry that follows the node's own subtree
+    std::uint32_t children;
+  };
+
+  void add(const Node& node);
+
+  std::vector<Entry> order_;
+  std::uint64_t shape_ = 0;
 };
 
 }  // namespace tovila

@@ -4,7 +4,6 @@
 #include <set>
 #include <utility>
 
-#include "engine/draw/Fingerprint.h"
 #include "engine/draw/Painter.h"
 
 namespace tovila {
@@ -62,7 +61,7 @@ void Renderer::setTarget(Bitmap target) {
 
 std::vector<Rect> Renderer::draw(const Node& stage) {
   if (target_.empty()) return {};
-  const std::uint64_t print = Fingerprint(stage).content;
+  const std::uint64_t print = print_.of(stage);
   if (std::exchange(fingerprint_, print) == print && !stale_ && !shown_.provisional()) return {};
 
   DrawList list(stage, view_, areaOf(target_), rasters_, &shown_);

@@ -9,6 +9,7 @@
 #include "engine/art/ClipDefinition.h"
 #include "engine/draw/Bands.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Fingerprint.h"
 
 namespace tovila {
 
@@ -39,6 +40,7 @@ class Renderer {
   Bitmap target_;
   Matrix view_;
   DrawList shown_;
+  StagePrint print_;
   std::uint64_t fingerprint_ = 0;
   bool stale_ = true;
   std::chrono::milliseconds patience_{0};
