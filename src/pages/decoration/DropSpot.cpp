@@ -22,7 +22,7 @@ constexpr double kTopFrom = 0.05, kTopTo = 0.5;    // and never higher or lower 
 constexpr double kSurface = 1.0 / 3, kSpan = 0.6;  // of the dessert's area, and of its width
 // Of the dessert's area: a picture of its own this small is a topping, as a cherry is, and one
 // smaller still a speck of its look.
-constexpr double kPiece = 0.04, kSpeck = 0.01;
+constexpr double kPiece = 0.04, kSpeck = 0.02;
 
 // Whether a node's shape covers points of the stage.
 class Cover {
@@ -220,9 +220,11 @@ std::optional<Point> onTop(const DropSpot& drop, const Rect& dessert, const Topp
              if (!room(drop, dessert, p) || !solid(p) || !solid({p.x - kPatch, p.y}) ||
                  !solid({p.x + kPatch, p.y}) || !solid({p.x, p.y + kPatch}))
                return;
+             // Down the dessert's front is farther from its top than up to its back.
              const double taken = toppings.on(p) ? kFree : 0;
-             best.offer(p, toppings.clearance(p) + toppings.arrowClearance(p) / 2 - taken -
-                               std::abs(p.x - aim.x) / 5 - std::abs(p.y - aim.y) / 3);
+             const double off =
+                 std::abs(p.x - aim.x) / 5 + (p.y > aim.y ? (p.y - aim.y) / 2 : (aim.y - p.y) / 4);
+             best.offer(p, toppings.clearance(p) + toppings.arrowClearance(p) / 2 - taken - off);
            });
   return best.spot;
 }
