@@ -207,6 +207,28 @@ TEST_F(RendererTest, ACrowdThatMovesAsOneStillShowsWhatChangesWithinIt) {
   }
 }
 
+// A frame that is put off asks for its pictures all the same, and so must make room for them.
+TEST(RasterCache, WhatAFrameAsksForPushesOutWhatWentUnusedEvenBeforeTheFrameEnds) {
+  const auto square = [](const std::string& name) {
+    return std::make_shared<const Picture>(
+        name + ".svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><g id="square">)"
+        R"(<rect width="100" height="100"/></g></svg>)",
+        "square", std::make_shared<std::string>());
+  };
+  const RasterKey old{square("old")}, kept{square("kept")}, next{square("next")};
+  RasterCache cache;
+  cache.setLimit(2 * rasterBytes(old) + 100);
+  const auto first = cache.need(old);
+  const auto second = cache.need(kept);
+  cache.endFrame();
+  EXPECT_EQ(cache.need(kept), second);
+  cache.need(next);
+  cache.trim();
+  EXPECT_EQ(cache.need(kept), second);
+  EXPECT_NE(cache.need(old), first);
+}
+
 TEST(TextField, MeasuresShapedText) {
   TextField field({0, 0, 200, 50});
   field.setValue("WWWW");

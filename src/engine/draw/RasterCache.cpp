@@ -120,24 +120,26 @@ void RasterCache::enqueue(const std::shared_ptr<Entry>& entry) {
 }
 
 void RasterCache::endFrame() {
-  if (bytes_ > limit_) {
-    std::vector<std::shared_ptr<Entry>> idle;
-    for (const auto& [key, entry] : entries_)
-      if (entry->lastWanted_ < frame_) idle.push_back(entry);
-    std::ranges::stable_sort(idle, {}, &Entry::lastWanted_);
-    auto entry = idle.begin();
-    for (; entry != idle.end() && bytes_ > limit_; ++entry) {
-      bytes_ -= (*entry)->bytes_;
-      entries_.erase((*entry)->key_);
-    }
-    idle.erase(entry, idle.end());
-    if (!idle.empty()) {
-      const std::lock_guard lock(mutex_);
-      std::ranges::move(idle, std::back_inserter(dropped_));
-      wake_.notify_one();
-    }
-  }
+  trim();
   ++frame_;
+}
+
+void RasterCache::trim() {
+  if (bytes_ <= limit_) return;
+  std::vector<std::shared_ptr<Entry>> idle;
+  for (const auto& [key, entry] : entries_)
+    if (entry->lastWanted_ < frame_) idle.push_back(entry);
+  std::ranges::stable_sort(idle, {}, &Entry::lastWanted_);
+  auto entry = idle.begin();
+  for (; entry != idle.end() && bytes_ > limit_; ++entry) {
+    bytes_ -= (*entry)->bytes_;
+    entries_.erase((*entry)->key_);
+  }
+  idle.erase(entry, idle.end());
+  if (idle.empty()) return;
+  const std::lock_guard lock(mutex_);
+  std::ranges::move(idle, std::back_inserter(dropped_));
+  wake_.notify_one();
 }
 
 void RasterCache::clear() {

@@ -76,6 +76,9 @@ class RasterCache {
   // The bytes of all that the frame being drawn has asked for.
   std::size_t bytesWanted() const;
   void endFrame();
+  // Drops what has gone unused for longest, to keep within the limit: also when a frame is put
+  // off, as the pictures of each attempt at it are asked for all the same.
+  void trim();
   void clear();
 
  private:

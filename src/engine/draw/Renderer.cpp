@@ -68,6 +68,7 @@ std::vector<Rect> Renderer::draw(const Node& stage) {
   prepareAhead();
   auto changes = stale_ ? std::vector{areaOf(target_)} : list.changesSince(shown_);
   if (putOff(list, changes)) {
+    rasters_.trim();
     fingerprint_ = 0;
     return {};
   }
