@@ -10,12 +10,27 @@ namespace {
 
 constexpr std::string_view kPress = "press";
 
-// Where a way runs to.
+// How far below a pan's `rim` its opening lies, on the stage.
+constexpr double kIntoOpening = 30;
+// How far short of the piece meant, among others like it, the way's head stops.
+constexpr double kOntoMeant = 12;
+
+// Where a way runs to: into a pan's opening, whatever flies over it or sticks out of its side.
 Point wayEnd(const Node& node) {
   if (const Node* spot = node.find("spot")) return spot->toStage().apply(Point{});
+  if (const Node* rim = node.find("rim"))
+    return rim->toStage().apply(Point{}) + Point{0, kIntoOpening};
   if (const Node* zone = node.find("hitMc")) return zone->stageBounds().centre();
   const Rect drawn = node.drawnBounds();
   return drawn.empty() ? node.toStage().apply(Point{}) : drawn.centre();
+}
+
+// Where a way leaves a thing: where the hint's arrow points, at the piece it gives next, if it
+// marks one.
+Rect wayStart(const Node& thing) {
+  if (const Node* spot = thing.find("spot"))
+    return DottedWay::around(spot->toStage().apply(Point{}));
+  return thing.drawnBounds();
 }
 
 }  // namespace
@@ -120,9 +135,10 @@ void RestaurantStage::hideHint() {
   clip("hand_mc").visible = false;
 }
 
-void RestaurantStage::showWay(const Node& thing, const Node& to) {
+void RestaurantStage::showWay(const Node& thing, const Node& to, bool toOrigin) {
   wayFrom_ = &thing;
   wayTo_ = &to;
+  wayToOrigin_ = toOrigin;
   scope.listen(root.stage, event::kTick, DottedWay::kName, [this](Event&) { layWay(); });
   layWay();
 }
@@ -130,9 +146,12 @@ void RestaurantStage::showWay(const Node& thing, const Node& to) {
 // Laid on the stage, so that it keeps to it also while the room is zoomed in; in front, clear of
 // the hint's arrow and of the cook's or customer's face.
 void RestaurantStage::layWay() {
-  std::vector<Rect> obstacles{clip("hand_mc").drawnBounds()};
+  std::vector<Rect> obstacles{clip("hand_mc").child("tip").drawnBounds()};
   if (const Node* cook = bgclip.findDeep("cook")) obstacles.push_back(DottedWay::headOf(*cook));
-  way_.lay(bgclip, wayFrom_->drawnBounds(), wayEnd(*wayTo_), std::move(obstacles));
+  if (wayToOrigin_)
+    return way_.lay(bgclip, wayStart(*wayFrom_), wayTo_->toStage().apply(Point{}),
+                    std::move(obstacles), kOntoMeant);
+  way_.lay(bgclip, wayStart(*wayFrom_), wayEnd(*wayTo_), std::move(obstacles));
 }
 
 void RestaurantStage::hideWay() {
@@ -198,7 +217,11 @@ void RestaurantStage::offer(const Item& item, Point target, Aim aim,
   Clip& offered = clip("item", item.number);
   // A container may mark the piece that it gives next.
   hintAt(offered.position() - Point{0, row.offerHeight}, {offered.find("spot"), &offered});
-  if (const Node* to = aim.meant ? aim.meant : aim.onto) showWay(offered, *to);
+  // The way ends where the ring will be, on the piece meant.
+  if (aim.meant)
+    showWay(offered, *aim.meant, true);
+  else if (aim.onto)
+    showWay(offered, *aim.onto);
   onNextPress(offered, [this, &offered, item, target, aim, released = std::move(released)] {
     sound("btns");
     hintAt(target, aim);

@@ -60,10 +60,10 @@ class RestaurantStage {
   // The hint stands `height` over the node's origin, and its arrow reaches down to the node.
   void hintOver(const Node& node, double height);
   void hideHint();
-  // Until the thing is picked up, the dotted way runs from it to `to`: to its `spot`, into its
-  // `hitMc` zone, else to the middle of what it draws, or to its origin. Follows both; goes with
-  // the next hint.
-  void showWay(const Node& thing, const Node& to);
+  // Until the thing is picked up, the dotted way runs from it, or from its `spot`, to `to`: to its
+  // origin, or else to its `spot`, below its `rim`, into its `hitMc` zone, to the middle of what
+  // it draws, or to its origin. Follows both; goes with the next hint.
+  void showWay(const Node& thing, const Node& to, bool toOrigin = false);
 
   // Presses count only while nothing is carried. A node has one such handler at most.
   void onPress(Node& node, Action action);
@@ -112,6 +112,7 @@ class RestaurantStage {
   DottedWay way_;
   const Node* wayFrom_ = nullptr;
   const Node* wayTo_ = nullptr;
+  bool wayToOrigin_ = false;
 };
 
 }  // namespace tovila

@@ -9,8 +9,7 @@ namespace tovila {
 namespace {
 
 constexpr std::string_view kClip = "cooking/gestures:way";
-constexpr double kShort = 44;  // from the head's tip to the middle of the target
-constexpr double kLead = 30;   // the way starts this far inside the thing, as its first bead is out
+constexpr double kLead = 30;  // the way starts this far inside the thing, as its first bead is out
 constexpr double kShortest = 90;  // a way shorter than this would only hide what it joins
 constexpr double kBend = 0.2;     // the bow, as a part of the way's length
 constexpr double kMostBow = 140;
@@ -70,19 +69,25 @@ Rect DottedWay::headOf(const Node& person) {
   return Rect{drawn.x, drawn.y, drawn.width, drawn.height * kHead};
 }
 
+Rect DottedWay::around(Point spot) {
+  constexpr double kAround = 40;
+  return Rect{spot.x - kAround, spot.y - kAround, 2 * kAround, 2 * kAround};
+}
+
 Point DottedWay::Shape::at(double t) const {
   const Point left{along.y, -along.x};
   return start + along * (length * t) + left * (4 * bow * t * (1 - t));
 }
 
-void DottedWay::lay(Node& parent, const Rect& from, Point target, std::vector<Rect> obstacles) {
+void DottedWay::lay(Node& parent, const Rect& from, Point target, std::vector<Rect> obstacles,
+                    double stopShort) {
   // Nor while either is still coming on the stage, or where the thing covers its target.
   if (from.empty() || !kStageRect.contains(from.centre()) || !kStageRect.contains(target) ||
       from.grown(-kBead).contains(target))
     return clear();
   for (Rect& obstacle : obstacles) obstacle = obstacle.grown(kBead);
   obstacles.push_back(from.grown(-kLead - kBead));
-  const std::optional<Shape> shape = best(from, target, obstacles);
+  const std::optional<Shape> shape = best(from, target, obstacles, stopShort);
   if (!shape) return clear();
   draw(parent, *shape);
 }
@@ -95,7 +100,8 @@ void DottedWay::clear() {
 // The first way that keeps to the stage and clear of the obstacles; else the one that comes
 // nearest.
 std::optional<DottedWay::Shape> DottedWay::best(const Rect& from, Point target,
-                                                const std::vector<Rect>& obstacles) {
+                                                const std::vector<Rect>& obstacles,
+                                                double stopShort) {
   std::optional<Shape> best;
   int fewest = 0;
   const auto starts = startsOn(from, target);
@@ -103,9 +109,9 @@ std::optional<DottedWay::Shape> DottedWay::best(const Rect& from, Point target,
   for (const double bend : {1.0, 0.6, 1.5, 0.25, -0.6, -1.0}) {
     for (const Point start : starts) {
       const double chord = lengthOf(target - start);
-      if (chord - kShort < kShortest) continue;
+      if (chord - stopShort < kShortest) continue;
       const Point along = (target - start) * (1 / chord);
-      const double length = chord - kShort + kLead;
+      const double length = chord - stopShort + kLead;
       // Up for a way to the right, as its bow is to its left. A steep way bows towards the
       // middle of the stage, where there is room.
       double side = along.x >= 0 ? 1 : -1;

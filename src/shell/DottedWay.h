@@ -21,10 +21,17 @@ class DottedWay {
 
   // What of a person the way keeps clear of: the face.
   static Rect headOf(const Node& person);
+  // What a way leaves from where a thing marks the one spot of it that is meant.
+  static Rect around(Point spot);
+
+  // How far short of its target the head's tip stops, so that it does not hide what it points at.
+  static constexpr double kShort = 44;
 
   // Lays the way in `parent`, from the thing that covers `from` to `target`, clear of the
-  // `obstacles`; all of them on the stage. Where the two lie too close, nothing shows.
-  void lay(Node& parent, const Rect& from, Point target, std::vector<Rect> obstacles);
+  // `obstacles`; all of them on the stage. Where the two lie too close, nothing shows. A small
+  // target among others like it is better touched, with little `stopShort`.
+  void lay(Node& parent, const Rect& from, Point target, std::vector<Rect> obstacles,
+           double stopShort = kShort);
   void clear();
 
  private:
@@ -37,7 +44,7 @@ class DottedWay {
   };
 
   static std::optional<Shape> best(const Rect& from, Point target,
-                                   const std::vector<Rect>& obstacles);
+                                   const std::vector<Rect>& obstacles, double stopShort);
   void draw(Node& parent, const Shape& shape);
 
   Library& library_;

@@ -15,11 +15,9 @@ Rect boxOf(const Node& node) {
 // origin of a zone group's second zone, so that the way starts where the arrow does and not at the
 // far side of a wide zone.
 Rect startOf(const Node& pressed) {
-  constexpr double kAround = 40;
   const auto& zones = pressed.children();
   if (zones.size() < 2 || !pressed.drawnBounds().empty()) return boxOf(pressed);
-  const Point spot = zones[1]->toStage().apply(Point{});
-  return Rect{spot.x - kAround, spot.y - kAround, 2 * kAround, 2 * kAround};
+  return DottedWay::around(zones[1]->toStage().apply(Point{}));
 }
 
 // What the hint draws in front: its arrow.
