@@ -200,15 +200,17 @@ TEST_F(Restaurant, OnlyTheCustomerTakesTheBill) {
   EXPECT_TRUE(clip("dreamV2").visible);
 }
 
-// Until what is offered is in the hand, a dotted way leads from it to where it is taken; on a
-// zoomed-in screen too, where it is laid in the stage's own units.
+// Until what is offered is in the hand, a dotted way leads from it, or from the piece of it that
+// is ringed, to where it is taken; on a zoomed-in screen too, where it is laid in the stage's own
+// units.
 TEST_F(Restaurant, AnOfferShowsTheWayUntilTheThingIsInTheHand) {
   struct Case {
     const char* stage;
     int moves;
     const char* item;
   };
-  for (const Case& offer : {Case{"bg6", 12, "item3"}, Case{"bg4", 0, "item1"}}) {
+  for (const Case& offer :
+       {Case{"bg6", 12, "item3"}, Case{"bg4", 0, "item1"}, Case{"bg9", 0, "item1"}}) {
     SCOPED_TRACE(offer.stage);
     startAt(offer.stage);
     moves(offer.moves);
@@ -221,7 +223,9 @@ TEST_F(Restaurant, AnOfferShowsTheWayUntilTheThingIsInTheHand) {
       ASSERT_FALSE(head->children().empty()) << "the way ends in its head";
       head = head->children().back().get();
     }
-    EXPECT_TRUE(item.drawnBounds().grown(1).contains(way->toStage().apply(Point{})))
+    const Node* spot = item.find("spot");
+    const Rect from = spot ? DottedWay::around(spot->toStage().apply(Point{})) : item.drawnBounds();
+    EXPECT_TRUE(from.grown(1).contains(way->toStage().apply(Point{})))
         << "the way sets out from the thing";
     const Point tip = head->toStage().apply(Point{});
 
