@@ -11,3 +11,14 @@ void standOut(Clip& clip, bool wanted) {
 }
 
 }  // namespace tovila
+
+namespace tovila {
+
+Rect unlit(const Node& good) {
+  Rect drawn;
+  for (const auto& child : good.children())
+    if (child->name != "wanted") drawn = drawn.united(child->drawnBounds());
+  return drawn;
+}
+
+}  // namespace tovila

@@ -8,4 +8,7 @@ namespace tovila {
 
 void standOut(Clip& clip, bool wanted);
 
+// On the stage, what a good draws but its glow, the child `wanted`: where a way from it starts.
+Rect unlit(const Node& good);
+
 }  // namespace tovila

@@ -28,7 +28,8 @@ ShoppingPage::ShoppingPage(GameRoot& root, ShopTable table, const RecipeRoute& r
       finalBubble(view().clip(shop.finalBubble)),
       container(view().clip(shop.container)),
       recipe_(recipe),
-      parkX_(parkX) {
+      parkX_(parkX),
+      way_(root.library) {
   for (const GoodsGroup& group : shop.shelves)
     for (int member = 1; member <= group.count; ++member)
       goods_.push_back(&view().clip(group.prefix + std::to_string(member)));
@@ -131,10 +132,32 @@ void ShoppingPage::showAsked() {
   const int now = root.dragMc.idle() ? asked() : 0;
   for (int number = 1; number <= std::ssize(shop.wanted); ++number)
     if (Clip* shown = ask(number)) standOut(*shown, number == now);
+  const Clip* wanted = nullptr;
   for (Clip* good : goods_) {
     const bool onShelf = good->visible && good->currentFrame() == kOnShelf;
-    standOut(good->clip("wanted"), now != 0 && onShelf && numberIn(shop.wanted, good->name) == now);
+    const bool standsOut = now != 0 && onShelf && numberIn(shop.wanted, good->name) == now;
+    standOut(good->clip("wanted"), standsOut);
+    if (standsOut) wanted = good;
   }
+  showWay(wanted);
+}
+
+void ShoppingPage::showWay(const Clip* good) {
+  wayFrom_ = good;
+  if (!good) {
+    scope.unlisten(root.stage, event::kTick, DottedWay::kName);
+    return way_.clear();
+  }
+  scope.listen(root.stage, event::kTick, DottedWay::kName, [this](Event&) { layWay(); });
+  layWay();
+}
+
+// Clear of the guide's face and of the bubble.
+void ShoppingPage::layWay() {
+  std::vector<Rect> obstacles{DottedWay::headOf(guide)};
+  if (bubble.shown()) obstacles.push_back(bubble.drawnBounds());
+  way_.lay(view(), unlit(*wayFrom_), container.child("hitMc").stageBounds().centre(),
+           std::move(obstacles));
 }
 
 int ShoppingPage::praiseNumber(int bought) const { return numberIn(shop.praiseAt, bought); }

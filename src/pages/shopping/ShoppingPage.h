@@ -6,6 +6,7 @@
 #include <source_location>
 #include <span>
 
+#include "shell/DottedWay.h"
 #include "shell/RecipeRoute.h"
 #include "shell/Screen.h"
 
@@ -74,8 +75,9 @@ class ShoppingPage : public Screen {
   int firstOpen() const;
   // The entry of a list for wanted good `number`, unless it is ticked.
   static Clip* openEntry(Clip& list, const std::string& prefix, int number);
-  // The good asked for stands out in the ask and on its shelf alike, unless a good is in the hand:
-  // then the arrow into the container is the only cue.
+  // The good asked for stands out in the ask and on its shelf alike, and a dotted way runs from it
+  // to the container, unless a good is in the hand: then the arrow into the container is the only
+  // cue.
   void showAsked();
   // Which of the shop's praises is due, counted from 1, or 0.
   int praiseNumber(int bought) const;
@@ -90,11 +92,16 @@ class ShoppingPage : public Screen {
  private:
   void release();
   void count();
+  // Follows the good, as the shelves may still be coming in.
+  void showWay(const Clip* good);
+  void layWay();
 
   const RecipeRoute& recipe_;
   const double parkX_;
   std::vector<Clip*> goods_;
   int purchaseCounter_ = 0;
+  DottedWay way_;
+  const Clip* wayFrom_ = nullptr;
 };
 
 }  // namespace tovila

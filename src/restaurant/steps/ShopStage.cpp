@@ -1,5 +1,7 @@
 #include "restaurant/steps/ShopStage.h"
 
+#include <cmath>
+
 #include "shell/GameRoot.h"
 #include "shell/Wanted.h"
 
@@ -91,8 +93,22 @@ void ShopStage::showWanted() const {
   if (stage.carrying()) wanted = kLines + 1;
   for (int line = 1; line <= kLines; ++line)
     standOut(stage.clip("panel/panel", line).clip("picture"), line == wanted);
-  for (std::size_t i = 0; i < goods_.size(); ++i)
-    standOut(goods_[i]->clip("wanted"), lineOf(static_cast<int>(i) + 1) == wanted);
+  // The way runs from the nearest of the goods that the line takes, from its picture, not its glow.
+  const Point bucket = bucket_.child("hitMc").stageBounds().centre();
+  const Node* nearest = nullptr;
+  double shortest = 0;
+  for (std::size_t i = 0; i < goods_.size(); ++i) {
+    const bool standsOut = lineOf(static_cast<int>(i) + 1) == wanted;
+    standOut(goods_[i]->clip("wanted"), standsOut);
+    const Node& picture = goods_[i]->child("picture");
+    const Point along = picture.drawnBounds().centre() - bucket;
+    const double length = std::hypot(along.x, along.y);
+    if (standsOut && (!nearest || length < shortest)) {
+      nearest = &picture;
+      shortest = length;
+    }
+  }
+  if (nearest) stage.showWay(*nearest, bucket_);
 }
 
 void ShopStage::take(int line) {

@@ -21,8 +21,8 @@ class ShopStage : public StepOf<Shop> {
   bool ticked(int line) const;
   // The line that still waits for the shelf item of this number, or 0.
   int openLineFor(int number) const;
-  // The first line still open, and the goods on the shelf that it takes, stand out alike, unless
-  // a good is in the hand.
+  // The first line still open, and the goods on the shelf that it takes, stand out alike, and a
+  // dotted way runs from one of them into the bucket, unless a good is in the hand.
   void showWanted() const;
   void take(int line);
   void nextfunst();  // a good has been taken

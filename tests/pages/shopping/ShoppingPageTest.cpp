@@ -5,6 +5,8 @@
 
 #include "pages/recipes/Recipes.h"
 #include "playthrough/Player.h"
+#include "shell/DottedWay.h"
+#include "shell/Wanted.h"
 
 namespace tovila {
 namespace {
@@ -134,6 +136,33 @@ TEST_F(Shopping, TheGoodAskedForStandsOutInTheAskAndOnItsShelfAlike) {
   EXPECT_THAT(standingOut(), IsEmpty()) << "during the praise";
   player.wait(3s);
   EXPECT_THAT(standingOut(), UnorderedElementsAre("drmG1", "Jm2"));
+}
+
+// While the hand is empty, a dotted way runs from the good asked for to the container, and its head
+// is where the good goes in; it gives way to the arrow once a good is in the hand.
+TEST_F(Shopping, TheWayRunsFromTheGoodAskedForIntoTheContainer) {
+  for (const auto& [label, good] :
+       {std::pair("page6", "toolS1"), {"page9", "Jc2"}, {"page19", "thib10"}}) {
+    SCOPED_TRACE(label);
+    visit(label);
+    const Node* way = player.shown(DottedWay::kName);
+    ASSERT_NE(way, nullptr);
+    const Node* head = way;
+    while (!head->asSprite()) {
+      ASSERT_FALSE(head->children().empty()) << "the way ends in its head";
+      head = head->children().back().get();
+    }
+    EXPECT_TRUE(unlit(clip(good)).contains(way->toStage().apply(Point{})))
+        << "the way sets out from the good, not from its glow";
+    const Point tip = head->toStage().apply(Point{});
+
+    player.pressOn(clip(good));
+    EXPECT_EQ(player.shown(DottedWay::kName), nullptr) << "the arrow alone shows the way on";
+    player.jumpTo({900, 300});
+    player.release();
+    EXPECT_NE(player.shown(DottedWay::kName), nullptr) << "a miss asks again";
+    EXPECT_THAT(dropAt(good, tip), ElementsAre("winner")) << "the way's head is in the container";
+  }
 }
 
 TEST_F(Shopping, EveryGoodCanBeReachedAndIsLargeEnoughToPress) {
