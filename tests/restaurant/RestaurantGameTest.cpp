@@ -106,7 +106,8 @@ TEST_F(Restaurant, EachLineOfTheOrderTakesOneGoodOfItsRange) {
   }
 }
 
-// The line plays its good going into the trolley, and the goods it takes glow.
+// The line shows its good in a small trolley, the goods it takes glow, and the dotted way sets out
+// from one of them.
 TEST_F(Restaurant, TheFirstLineStillOpenStandsOutWithItsGoodsUntilAGoodIsInTheHand) {
   startAt("bg1");
   player.wait(3800ms);
@@ -117,14 +118,27 @@ TEST_F(Restaurant, TheFirstLineStillOpenStandsOutWithItsGoodsUntilAGoodIsInTheHa
       if (player.screen().clip(path).playing()) out.emplace_back(path);
     return out;
   };
+  // Which good the dotted way sets out from.
+  const auto wayFrom = [&]() -> std::string {
+    const Node* way = player.shown(DottedWay::kName);
+    if (!way) return "";
+    for (const char* good : {"it1", "it2", "it3", "it4", "it7", "it8", "it9"})
+      if (clip(good).child("picture").drawnBounds().contains(way->toStage().apply(Point{})))
+        return good;
+    return "elsewhere";
+  };
   EXPECT_THAT(outstanding(), ElementsAre("panel/panel1/picture", "it1/wanted", "it4/wanted"));
+  EXPECT_EQ(wayFrom(), "it4") << "of the goods alike, the one nearest the trolley";
   pick("it5");
   EXPECT_THAT(outstanding(), IsEmpty()) << "the arrow into the trolley is the only cue";
+  EXPECT_EQ(wayFrom(), "");
   dropAt(middle("bucket/hitMc"));
   EXPECT_THAT(outstanding(), ElementsAre("panel/panel1/picture", "it1/wanted", "it4/wanted"));
+  EXPECT_EQ(wayFrom(), "it4");
   pick("it4");
   dropAt(middle("bucket/hitMc"));
   EXPECT_THAT(outstanding(), ElementsAre("panel/panel3/picture", "it7/wanted"));
+  EXPECT_EQ(wayFrom(), "it8");
 }
 
 TEST_F(Restaurant, AProductMustBeScannedBeforeItIsPacked) {
