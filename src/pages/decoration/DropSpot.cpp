@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "pages/decoration/DecorationTable.h"
@@ -12,7 +14,8 @@
 namespace tovila {
 namespace {
 
-constexpr double kStep = 8;    // between the spots looked at
+constexpr double kStep = 16;   // between the spots looked at
+constexpr double kNear = 8;    // half of that: how far about a spot the dessert is looked at
 constexpr double kFree = 60;   // this far from every topping a spot is free enough
 constexpr double kShaft = 72;  // how far up from its tip the arrow reaches
 // How far down the dessert the tip goes when nothing stands in its way: onto its top, below a
@@ -24,21 +27,48 @@ constexpr double kSurface = 1.0 / 3, kSpan = 0.6;  // of the dessert's area, and
 // smaller still a speck of its look.
 constexpr double kPiece = 0.04, kSpeck = 0.02;
 
-// Whether a node's shape covers points of the stage.
+// Whether a node's shape covers points of the stage. A dessert is asked about at many points, so
+// it is taken apart once into the pieces that draw, each with its way back from the stage.
 class Cover {
  public:
-  Cover(const Node& node, const Matrix& toStage)
-      : node_(node), fromStage_(toStage.inverse()), bounds_(node.boundsUnder(toStage)) {}
+  Cover(const Node& node, const Matrix& toStage) : bounds_(node.boundsUnder(toStage)) {
+    gather(node, toStage);
+  }
 
   bool operator()(Point onStage) const {
-    return bounds_.contains(onStage) && node_.coversLocal(fromStage_.apply(onStage));
+    return bounds_.contains(onStage) && std::ranges::any_of(pieces_, [onStage](const Piece& piece) {
+             return piece.bounds.contains(onStage) && piece.covers(onStage);
+           });
   }
   const Rect& bounds() const { return bounds_; }
 
  private:
-  const Node& node_;
-  Matrix fromStage_;
+  struct Piece {
+    const Node* node;
+    Matrix fromStage;
+    Rect bounds;
+    bool withChildren;  // a masked node is asked whole
+
+    bool covers(Point onStage) const {
+      const Point local = fromStage.apply(onStage);
+      return withChildren ? node->coversLocal(local) : node->shapeCovers(local);
+    }
+  };
+
+  void gather(const Node& node, const Matrix& toStage) {
+    if (!toStage.invertible()) return;
+    if (node.mask()) {
+      pieces_.push_back({&node, toStage.inverse(), node.boundsUnder(toStage), true});
+      return;
+    }
+    if (const Rect shape = node.shapeBounds(); !shape.empty())
+      pieces_.push_back({&node, toStage.inverse(), toStage.apply(shape), false});
+    for (const auto& child : node.children())
+      if (child->visible && !child->isMask) gather(*child, toStage * child->toParent());
+  }
+
   Rect bounds_;
+  std::vector<Piece> pieces_;
 };
 
 // Whether the whole arrow, tip at `p`, stands on the stage and clear of the thing in the hand
@@ -93,14 +123,14 @@ class Toppings {
   double arrowClearance(Point tip) const {
     constexpr double kHalfWidth = 32;
     double least = kFree;
-    for (double up = kStep; up <= kShaft; up += 2 * kStep)
+    for (double up = kNear; up <= kShaft; up += kStep)
       for (double across : {-kHalfWidth, 0.0, kHalfWidth})
         least = std::min(least, clearance({tip.x + across, tip.y - up}));
     return least;
   }
 
  private:
-  static constexpr double kFine = 4;  // the grid on which nearness is measured
+  static constexpr double kFine = 8;  // the grid on which nearness is measured
 
   // A layer that covers a third of the dessert, or spans most of its width, is a glaze, a sauce,
   // a plate, a border or the dessert's own colour, which the arrow may well point onto.
@@ -200,9 +230,13 @@ std::optional<Point> onTop(const DropSpot& drop, const Rect& dessert, const Topp
   // Not on a plate or a mat, where it shows from under the dessert.
   const Clip* plate = underneath(drop);
   const std::vector<Cover> onPlate = plate ? above(*plate) : std::vector<Cover>{};
+  // Each spot is asked about again as the neighbour of others: the answers are kept.
+  std::unordered_map<std::int64_t, bool> known;
   const auto solid = [&](Point p) {
-    return body(p) &&
-           (!plate || std::ranges::any_of(onPlate, [p](const Cover& c) { return c(p); }));
+    const std::int64_t key = std::llround(p.x) * 65536 + std::llround(p.y);
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    return known[key] = body(p) && (!plate || std::ranges::any_of(
+                                                  onPlate, [p](const Cover& c) { return c(p); }));
   };
   Rect plain;
   eachSpot(dessert, [&](Point p) {
@@ -216,7 +250,7 @@ std::optional<Point> onTop(const DropSpot& drop, const Rect& dessert, const Topp
                          plain.y + plain.height * kTopTo),
            [&](Point p) {
              // On a patch of the dessert as wide as a fingertip, not on its rim or a stalk.
-             constexpr double kPatch = 2 * kStep;
+             constexpr double kPatch = 2 * kNear;
              if (!room(drop, dessert, p) || !solid(p) || !solid({p.x - kPatch, p.y}) ||
                  !solid({p.x + kPatch, p.y}) || !solid({p.x, p.y + kPatch}))
                return;
@@ -244,7 +278,7 @@ std::optional<Point> under(const DropSpot& drop, const Rect& dessert, const Topp
       return std::ranges::any_of(over, [q](const Cover& cover) { return cover(q); });
     };
     // Best where it peeks out from under the front of the plate.
-    const bool rim = !hidden(p) && hidden({p.x, p.y - 2 * kStep});
+    const bool rim = !hidden(p) && hidden({p.x, p.y - 2 * kNear});
     best.offer(p, (rim ? kFree : 0) + toppings.clearance(p) - std::abs(p.x - area.centre().x) / 5 -
                       (area.bottom() - p.y) / 4);
   });
