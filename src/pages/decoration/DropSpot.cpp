@@ -87,8 +87,9 @@ bool room(const DropSpot& drop, const Rect& dessert, Point p) {
 
 template <class Visit>
 void eachSpot(const Rect& area, Visit visit) {
-  for (double y = area.y + kStep / 2; y < area.bottom(); y += kStep)
-    for (double x = area.x + kStep / 2; x < area.right(); x += kStep) visit(Point{x, y});
+  for (int row = 0; area.y + (row + 0.5) * kStep < area.bottom(); ++row)
+    for (int column = 0; area.x + (column + 0.5) * kStep < area.right(); ++column)
+      visit(Point{area.x + (column + 0.5) * kStep, area.y + (row + 0.5) * kStep});
 }
 
 double area(const Rect& rect) { return rect.empty() ? 0 : rect.width * rect.height; }
@@ -100,7 +101,7 @@ class Toppings {
       : dessert_(dessert.drawnBounds()), field_(dessert_.grown(kFree + kShaft)) {
     columns_ = static_cast<int>(std::ceil(field_.width / kFine));
     rows_ = static_cast<int>(std::ceil(field_.height / kFine));
-    distance_.assign(static_cast<std::size_t>(columns_ * rows_), kFree);
+    distance_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), kFree);
     for (const Clip* layer : layers) {
       const int frame = layer->currentFrame();
       if (layer->shown() && frame >= 1 && frame < kEmptyLayer && !surface(*layer)) add(*layer);
@@ -117,20 +118,25 @@ class Toppings {
     const int column = static_cast<int>((p.x - field_.x) / kFine);
     const int row = static_cast<int>((p.y - field_.y) / kFine);
     if (p.x < field_.x || p.y < field_.y || column >= columns_ || row >= rows_) return kFree;
-    return distance_[static_cast<std::size_t>(row * columns_ + column)];
+    return distance_[cell(row, column)];
   }
   // Of the arrow standing with its tip there, the part nearest a topping.
   double arrowClearance(Point tip) const {
     constexpr double kHalfWidth = 32;
     double least = kFree;
-    for (double up = kNear; up <= kShaft; up += kStep)
+    for (int step = 0; kNear + step * kStep <= kShaft; ++step)
       for (double across : {-kHalfWidth, 0.0, kHalfWidth})
-        least = std::min(least, clearance({tip.x + across, tip.y - up}));
+        least = std::min(least, clearance({tip.x + across, tip.y - kNear - step * kStep}));
     return least;
   }
 
  private:
   static constexpr double kFine = 8;  // the grid on which nearness is measured
+
+  std::size_t cell(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column);
+  }
 
   // A layer that covers a third of the dessert, or spans most of its width, is a glaze, a sauce,
   // a plate, a border or the dessert's own colour, which the arrow may well point onto.
@@ -141,15 +147,15 @@ class Toppings {
   void add(const Node& node) {
     const Cover& covers = covers_.emplace_back(node, node.toStage());
     const Rect within = covers.bounds().intersected(field_);
-    for (double y = within.y; y < within.bottom(); y += kFine)
-      for (double x = within.x; x < within.right(); x += kFine)
-        if (covers({x, y})) mark({x, y});
+    for (int row = 0; within.y + row * kFine < within.bottom(); ++row)
+      for (int column = 0; within.x + column * kFine < within.right(); ++column)
+        if (const Point p{within.x + column * kFine, within.y + row * kFine}; covers(p)) mark(p);
   }
   void mark(Point p) {
     const int column = static_cast<int>((p.x - field_.x) / kFine);
     const int row = static_cast<int>((p.y - field_.y) / kFine);
     if (column >= 0 && row >= 0 && column < columns_ && row < rows_)
-      distance_[static_cast<std::size_t>(row * columns_ + column)] = 0;
+      distance_[cell(row, column)] = 0;
   }
   // A cherry that the dessert itself comes with is a topping all the same.
   void addPieces(const Node& node, std::span<const Clip* const> layers) {
@@ -166,9 +172,7 @@ class Toppings {
   // nearest of the neighbours already passed.
   void spread() {
     const double straight = kFine, diagonal = kFine * std::sqrt(2.0);
-    const auto at = [this](int row, int column) -> double& {
-      return distance_[static_cast<std::size_t>(row * columns_ + column)];
-    };
+    const auto at = [this](int row, int column) -> double& { return distance_[cell(row, column)]; };
     const auto relax = [&](int row, int column, int dr, int dc, double step) {
       const int r = row + dr, c = column + dc;
       if (r >= 0 && c >= 0 && r < rows_ && c < columns_)
