@@ -156,7 +156,7 @@ void Recorder::shot(std::string_view name) {
 bool Recorder::carriesSomething() const {
   const Node* carried = game_->stage().pointer().dragged();
   const GameRoot& root = game_->root();
-  return carried && !(carried == &root.view().child("dragMc") && root.dragMc.idle());
+  return carried && (carried != &root.view().child("dragMc") || !root.dragMc.idle());
 }
 
 std::string Recorder::benchLine() const {
