@@ -115,6 +115,14 @@ void RestaurantStage::hintTap(Point spot, Aim aim) {
   tapCue::show(hand, true);
 }
 
+void RestaurantStage::hintTapFromBelow(Point tip) {
+  Node& hand = showHint(tip);
+  Node& arrow = hand.child("tip");
+  arrow.moveTo({});
+  arrow.rotation = 180;
+  tapCue::show(hand, true);
+}
+
 void RestaurantStage::hintOver(const Node& node, double height) {
   hintAt(node.position() - Point{0, height}, {.onto = &node});
 }
@@ -125,7 +133,9 @@ Node& RestaurantStage::showHint(Point spot) {
   hand.moveTo(spot);
   hand.visible = true;
   hand.child("ring").visible = false;
-  hand.child("tip").moveTo(kTip);
+  Node& tip = hand.child("tip");
+  tip.moveTo(kTip);
+  tip.rotation = 0;
   tapCue::show(hand, false);
   return hand;
 }

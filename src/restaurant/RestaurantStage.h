@@ -57,6 +57,8 @@ class RestaurantStage {
   void hintAt(Point spot, Aim aim = {});
   // The same for a hint that waits for a tap on what it points at.
   void hintTap(Point spot, Aim aim = {});
+  // The arrow comes up from below onto `tip`: for a handle that has knobs and dials over it.
+  void hintTapFromBelow(Point tip);
   // The hint stands `height` over the node's origin, and its arrow reaches down to the node.
   void hintOver(const Node& node, double height);
   void hideHint();

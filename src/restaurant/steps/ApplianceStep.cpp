@@ -14,7 +14,7 @@ constexpr double kLiftedGrowth = 0.4;
 }  // namespace
 
 const ApplianceStep::Hints& ApplianceStep::hints() const {
-  static constexpr Hints kOven{{50, -200}, {-300, -150}, {0, -150}, {1103, 456}};
+  static constexpr Hints kOven{{-80, -170}, {-300, -150}, {0, -150}, {1103, 456}, true};
   static constexpr Hints kFridge{{50, -50}, {-200, -100}, {0, -50}, {594, 480}};
   return isOven() ? kOven : kFridge;
 }
@@ -23,7 +23,7 @@ void ApplianceStep::start() {
   stage.flashIn(raw_);
   stage.scope.after(510ms, [this] { twenf(); });
 
-  const auto handfun2 = [this] { armDoor("hit", hints().shutDoor); };
+  const auto handfun2 = [this] { armDoor("hit", hints().shutDoor, hints().shutFromBelow); };
   onCall("startfun", [this] { startfun(); });
   onCall("loaded", [this] { armDoor("hit", hints().openDoor); });
   onCall("handfun1", [this] { armKnob("hit1", 2, [this] { RestaurantStage::playOn(ovan_); }); });
@@ -43,18 +43,21 @@ void ApplianceStep::twenf() {
   ovan_.visible = true;
   if (isOven()) {
     stage.root.stage.transitions().flyIn(ovan_, Compass::Right, 300ms);
-    stage.scope.after(2s, [this] { armDoor("hit", hints().shutDoor); });
+    stage.scope.after(2s, [this] { armDoor("hit", hints().shutDoor, hints().shutFromBelow); });
     return;
   }
   stage.slide(ovan_, kFridgePlace, RestaurantStage::kSlideTime, [this] {
     stage.zoom.in();
-    armDoor("hit", hints().shutDoor);
+    armDoor("hit", hints().shutDoor, hints().shutFromBelow);
   });
 }
 
-void ApplianceStep::armDoor(std::string_view zone, Point hint) {
+void ApplianceStep::armDoor(std::string_view zone, Point hint, bool fromBelow) {
   Node& door = ovan_.child(zone);
-  stage.hintTap(ovan_.position() + hint, {&door});
+  if (fromBelow)
+    stage.hintTapFromBelow(ovan_.position() + hint);
+  else
+    stage.hintTap(ovan_.position() + hint, {&door});
   stage.onNextPress(door, [this] {
     stage.hideHint();
     RestaurantStage::playOn(ovan_);

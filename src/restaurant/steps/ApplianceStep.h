@@ -18,13 +18,15 @@ class ApplianceStep : public StepOf<Appliance> {
     Point openDoor;
     Point finished;
     Point placeOnStage;
+    // The oven's shut door is pointed at from below, on its handle, clear of the clock over it.
+    bool shutFromBelow = false;
   };
 
   bool isOven() const { return row.kind == Appliance::Kind::Oven; }
   const Hints& hints() const;
   void onCall(const std::string& family, Action action);
   void twenf();  // brings the appliance in
-  void armDoor(std::string_view zone, Point hint);
+  void armDoor(std::string_view zone, Point hint, bool fromBelow = false);
   void armKnob(std::string_view zone, int knobFrame, Action then);
   void startfun();  // offers the raw item
   void dropRaw();
