@@ -12,8 +12,9 @@ constexpr std::string_view kPress = "press";
 
 // How far below a pan's `rim` its opening lies, on the stage.
 constexpr double kIntoOpening = 30;
-// How far short of the piece meant, among others like it, the way's head stops.
-constexpr double kOntoMeant = 12;
+// The way's tip runs this far past the middle of the piece meant, among others like it, so that
+// its head lies on that piece and not in the gap before it.
+constexpr double kOntoMeant = -24;
 
 // Where a way runs to: into a pan's opening, whatever flies over it or sticks out of its side.
 Point wayEnd(const Node& node) {

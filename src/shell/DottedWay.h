@@ -29,7 +29,7 @@ class DottedWay {
 
   // Lays the way in `parent`, from the thing that covers `from` to `target`, clear of the
   // `obstacles`; all of them on the stage. Where the two lie too close, nothing shows. A small
-  // target among others like it is better touched, with little `stopShort`.
+  // target among others like it is better touched, with little or even a negative `stopShort`.
   void lay(Node& parent, const Rect& from, Point target, std::vector<Rect> obstacles,
            double stopShort = kShort);
   void clear();
