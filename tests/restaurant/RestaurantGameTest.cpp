@@ -6,6 +6,7 @@
 #include "playthrough/screens/Restaurants.h"
 #include "shell/DottedWay.h"
 #include "shell/TapCue.h"
+#include "support/WayHead.h"
 
 namespace tovila {
 namespace {
@@ -232,11 +233,8 @@ TEST_F(Restaurant, AnOfferShowsTheWayUntilTheThingIsInTheHand) {
     player.waitUntil("it to be offered", [&] { return item.buttonMode; });
     const Node* way = player.shown(DottedWay::kName);
     ASSERT_NE(way, nullptr);
-    const Node* head = way;
-    while (!head->asSprite()) {
-      ASSERT_FALSE(head->children().empty()) << "the way ends in its head";
-      head = head->children().back().get();
-    }
+    const Node* head = wayHead(*way);
+    ASSERT_NE(head, nullptr) << "the way ends in its head";
     const Node* spot = item.find("spot");
     const Rect from = spot ? DottedWay::around(spot->toStage().apply(Point{})) : item.drawnBounds();
     EXPECT_TRUE(from.grown(1).contains(way->toStage().apply(Point{})))

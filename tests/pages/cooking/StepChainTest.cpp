@@ -6,6 +6,7 @@
 #include "pages/cooking/CookingPage.h"
 #include "playthrough/Player.h"
 #include "shell/TapCue.h"
+#include "support/WayHead.h"
 
 namespace tovila::cooking {
 namespace {
@@ -84,14 +85,8 @@ TEST_F(StepChainTest, ACarryPromptShowsTheWayUntilTheItemIsInTheHand) {
   const Node* way = player.shown(CarryWay::kName);
   ASSERT_NE(way, nullptr);
   const Point start = way->toStage().apply(Point{});
-  const auto isHead = [](const Sprite* sprite) {
-    return sprite && sprite->picture()->file().find("line-tip") != std::string::npos;
-  };
-  const Node* head = way;
-  while (!isHead(head->asSprite())) {
-    ASSERT_FALSE(head->children().empty()) << "the way ends in its head";
-    head = head->children().back().get();
-  }
+  const Node* head = wayHead(*way);
+  ASSERT_NE(head, nullptr) << "the way ends in its head";
   const Point tip = head->toStage().apply(Point{});
   const Point pressed = middleOf("hitMc1");
 

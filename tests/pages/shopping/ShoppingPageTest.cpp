@@ -7,6 +7,7 @@
 #include "playthrough/Player.h"
 #include "shell/DottedWay.h"
 #include "shell/Wanted.h"
+#include "support/WayHead.h"
 
 namespace tovila {
 namespace {
@@ -147,11 +148,8 @@ TEST_F(Shopping, TheWayRunsFromTheGoodAskedForIntoTheContainer) {
     visit(label);
     const Node* way = player.shown(DottedWay::kName);
     ASSERT_NE(way, nullptr);
-    const Node* head = way;
-    while (!head->asSprite()) {
-      ASSERT_FALSE(head->children().empty()) << "the way ends in its head";
-      head = head->children().back().get();
-    }
+    const Node* head = wayHead(*way);
+    ASSERT_NE(head, nullptr) << "the way ends in its head";
     EXPECT_TRUE(unlit(clip(good)).contains(way->toStage().apply(Point{})))
         << "the way sets out from the good, not from its glow";
     const Point tip = head->toStage().apply(Point{});
