@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Game.h"
+#include "engine/Background.h"
 #include "platform/DataFolder.h"
 #include "platform/Memory.h"
 #include "platform/desktop/ConsoleLog.h"
@@ -28,6 +29,7 @@ void showFirstPicture(Window& window, const std::filesystem::path& dataFolder) {
 }  // namespace
 
 int main() try {
+  const BackgroundWorkAwaited backgroundWork;
   limitHeapGrowth();
   const auto dataFolder = findDataFolder();
   const Settings settings(dataFolder);

@@ -1,25 +1,57 @@
-// Work on a thread of its own, which owns all that it uses. Nothing ever waits for it to end, so a
-// game that is closed ends at once, whatever is still at work.
+// Work on a thread of its own, which owns all that it uses. Nothing waits for it while the game
+// runs; only the end of the program does, since the text and picture libraries such work uses tear
+// their shared state down at exit.
 #pragma once
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 #include <type_traits>
 
 namespace tovila {
 
+namespace detail {
+void countBackgroundWork(int change);
+}
+
+// Returns once every work begun by inBackground has ended and let go of all it owned.
+void awaitBackgroundWork();
+
+// Waits for the work in the background when it goes out of scope, however the program ends.
+struct BackgroundWorkAwaited {
+  BackgroundWorkAwaited() = default;
+  BackgroundWorkAwaited(const BackgroundWorkAwaited&) = delete;
+  BackgroundWorkAwaited& operator=(const BackgroundWorkAwaited&) = delete;
+  ~BackgroundWorkAwaited() { awaitBackgroundWork(); }
+};
+
 template <class Work>
 std::future<std::invoke_result_t<Work&>> inBackground(Work work) {
-  std::promise<std::invoke_result_t<Work&>> promise;
-  auto result = promise.get_future();
-  std::thread([promise = std::move(promise), work = std::move(work)]() mutable {
-    try {
-      promise.set_value(work());
-    } catch (...) {
-      promise.set_exception(std::current_exception());
-    }
-  }).detach();
+  struct Job {
+    std::promise<std::invoke_result_t<Work&>> promise;
+    Work work;
+  };
+  auto job = std::make_unique<Job>(Job{{}, std::move(work)});
+  auto result = job->promise.get_future();
+  detail::countBackgroundWork(+1);
+  try {
+    std::thread([job = std::move(job)]() mutable {
+      {
+        // Whatever the work held, and a result nobody took, goes before the work counts as ended.
+        const auto owned = std::move(job);
+        try {
+          owned->promise.set_value(owned->work());
+        } catch (...) {
+          owned->promise.set_exception(std::current_exception());
+        }
+      }
+      detail::countBackgroundWork(-1);
+    }).detach();
+  } catch (...) {
+    detail::countBackgroundWork(-1);
+    throw;
+  }
   return result;
 }
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/RecipeTable.h"
+#include "engine/Background.h"
 #include "platform/Memory.h"
 #include "playthrough/Route.h"
 
@@ -73,6 +74,7 @@ void playOnly(Player& player, const std::string& screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const BackgroundWorkAwaited backgroundWork;
   limitHeapGrowth();
   if (argc == 2 && argv[1] == std::string_view("--count")) {
     std::cout << recipeTable().size() << '\n';
