@@ -4,6 +4,7 @@
 #include "restaurant/steps/StepKinds.h"
 #include "shell/GameRoot.h"
 #include "shell/TapCue.h"
+#include "shell/Wanted.h"
 
 namespace tovila {
 namespace {
@@ -27,10 +28,11 @@ Point wayEnd(const Node& node) {
 }
 
 // Where a way leaves a thing: where the hint's arrow points, at the piece it gives next, if it
-// marks one.
+// marks one; the middle of a good that stands out among others.
 Rect wayStart(const Node& thing) {
   if (const Node* spot = thing.find("spot"))
     return DottedWay::around(spot->toStage().apply(Point{}));
+  if (thing.find("wanted")) return wayFrom(thing);
   return thing.drawnBounds();
 }
 

@@ -21,4 +21,10 @@ Rect unlit(const Node& good) {
   return drawn;
 }
 
+Rect wayFrom(const Node& good) {
+  constexpr double kAround = 8;
+  const Point middle = unlit(good).centre();
+  return Rect{middle.x - kAround, middle.y - kAround, 2 * kAround, 2 * kAround};
+}
+
 }  // namespace tovila

@@ -8,7 +8,11 @@ namespace tovila {
 
 void standOut(Clip& clip, bool wanted);
 
-// On the stage, what a good draws but its glow, the child `wanted`: where a way from it starts.
+// On the stage, what a good draws but its glow, the child `wanted`.
 Rect unlit(const Node& good);
+
+// The middle of that, where a way from the good sets out: its first bead then lies on the good
+// itself, not in the gap beside a neighbour on a crowded shelf.
+Rect wayFrom(const Node& good);
 
 }  // namespace tovila

@@ -156,7 +156,7 @@ void ShoppingPage::showWay(const Clip* good) {
 void ShoppingPage::layWay() {
   std::vector<Rect> obstacles{DottedWay::headOf(guide)};
   if (bubble.shown()) obstacles.push_back(bubble.drawnBounds());
-  way_.lay(view(), unlit(*wayFrom_), container.child("hitMc").stageBounds().centre(),
+  way_.lay(view(), wayFrom(*wayFrom_), container.child("hitMc").stageBounds().centre(),
            std::move(obstacles));
 }
 

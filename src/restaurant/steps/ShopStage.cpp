@@ -93,7 +93,7 @@ void ShopStage::showWanted() const {
   if (stage.carrying()) wanted = kLines + 1;
   for (int line = 1; line <= kLines; ++line)
     standOut(stage.clip("panel/panel", line).clip("picture"), line == wanted);
-  // The way runs from the nearest of the goods that the line takes, from its picture, not its glow.
+  // The way runs from the nearest of the goods that the line takes.
   const Point bucket = bucket_.child("hitMc").stageBounds().centre();
   const Node* nearest = nullptr;
   double shortest = 0;
@@ -104,7 +104,7 @@ void ShopStage::showWanted() const {
     const Point along = picture.drawnBounds().centre() - bucket;
     const double length = std::hypot(along.x, along.y);
     if (standsOut && (!nearest || length < shortest)) {
-      nearest = &picture;
+      nearest = goods_[i];
       shortest = length;
     }
   }
