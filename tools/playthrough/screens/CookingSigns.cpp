@@ -36,7 +36,8 @@ bool isProp(const Sprite& sprite) {
 
 std::optional<HintArrow> hintArrowOn(const Node& screen) {
   for (const Sprite* sprite : spritesOn(screen)) {
-    if (!shows(*sprite, "ui/hint-arrow")) continue;
+    // The showing hand, which taps a knob, points with its fingertip as the arrow does.
+    if (!shows(*sprite, "ui/hint-arrow") && !shows(*sprite, "ui/pointing-hand")) continue;
     // The picture bobs, and rides up over what is carried; the arrow's own place stands still.
     const Node* bobbing = sprite->parent();
     const Matrix holder = (bobbing->ridesOverCarried ? bobbing->parent() : bobbing)->toStage();
