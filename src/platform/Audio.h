@@ -13,7 +13,7 @@ struct Sound {
   std::string name;
   int plays = 1;
   double volume = 1;
-  // Music is streamed, and only one piece plays at a time.
+  // Only one piece of music plays at a time.
   bool music = false;
 };
 

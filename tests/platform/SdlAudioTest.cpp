@@ -1,11 +1,16 @@
 // The real mixer, with SDL's driver that writes to a file in place of a loudspeaker.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <span>
+#include <vector>
 
+#include "engine/Background.h"
 #include "engine/DataFile.h"
 #include "platform/DataFolder.h"
+#include "platform/desktop/DecodedMusic.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/headless/Headless.h"
 #include "support/Desktop.h"
@@ -62,6 +67,41 @@ TEST_F(Loudspeaker, TheMusicIsHeardAgainAfterAMuteThatStoppedAll) {
   audio.play({.name = "bg1", .plays = 1000, .music = true});
   audio.setMasterVolume(1);
   EXPECT_GT(peakOfNext(2), kFullScale / 8);
+}
+
+// Music played from memory gives the very samples that the mixer's own decoder does, play after
+// play, at any volume, however the sound thread cuts its requests up.
+TEST_F(Loudspeaker, MusicInMemoryIsTheMixersOwnDecodingPlayedOverAgain) {
+  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+  const auto file = findDataFolder() / soundFile("correct");
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  ASSERT_NE(chunk, nullptr);
+  const std::span<const std::uint8_t> once(chunk->abuf, chunk->alen);
+  for (const int volume : {MIX_MAX_VOLUME, 45}) {
+    const auto music = DecodedMusic::open(file, 2, 44100, 1);
+    ASSERT_NE(music, nullptr);
+    awaitBackgroundWork();
+    std::vector<std::uint8_t> heard(once.size() * 3), expected(heard.size());
+    for (std::size_t at = 0; at < heard.size(); at += 1000)
+      music->mixInto(&heard[at], static_cast<int>(std::min<std::size_t>(1000, heard.size() - at)),
+                     volume);
+    for (const std::size_t play : {0U, 1U})
+      SDL_MixAudioFormat(&expected[play * once.size()], once.data(), AUDIO_S16SYS,
+                         static_cast<Uint32>(once.size()), volume);
+    EXPECT_TRUE(heard == expected) << "at volume " << volume;
+  }
+  Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+}
+
+TEST(DecodedMusic, IsRefusedForAFileThatIsMissingOrNotOfTheDevicesRateAndChannels) {
+  const auto folder = findDataFolder();
+  EXPECT_NE(DecodedMusic::open(folder / soundFile("correct"), 1, 44100, 1), nullptr);
+  EXPECT_EQ(DecodedMusic::open(folder / soundFile("correct"), 1, 44100, 2), nullptr);
+  EXPECT_EQ(DecodedMusic::open(folder / soundFile("correct"), 1, 48000, 1), nullptr);
+  EXPECT_EQ(DecodedMusic::open(folder / "nothing.ogg", 1, 44100, 1), nullptr);
+  EXPECT_EQ(DecodedMusic::open(folder / "clips" / "cooking" / "gestures.xml", 1, 44100, 1),
+            nullptr);
 }
 
 }  // namespace

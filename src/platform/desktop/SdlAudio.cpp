@@ -36,7 +36,7 @@ bool SdlAudio::open() {
 
 void SdlAudio::rest() {
   Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  stopMusic();
   Mix_CloseAudio();
   state_ = State::Resting;
 }
@@ -57,9 +57,35 @@ SdlAudio::Playing* SdlAudio::startEffect(const Sound& sound) {
 }
 
 SdlAudio::Playing* SdlAudio::startMusic(const Sound& sound) {
-  track_.reset(Mix_LoadMUS((dataFolder_ / soundFile(sound.name)).c_str()), Mix_FreeMusic);
+  stopMusic();
+  const auto file = dataFolder_ / soundFile(sound.name);
+  int rate = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS)
+    decoded_ = DecodedMusic::open(file, sound.plays, rate, channels);
+  if (decoded_) {
+    decodedLevel_ = level(sound.volume);
+    Mix_HookMusic(&SdlAudio::mixMusic, this);
+    return &music_;
+  }
+  track_.reset(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
   Mix_VolumeMusic(level(sound.volume));
   return track_ && Mix_PlayMusic(track_.get(), sound.plays) == 0 ? &music_ : nullptr;
+}
+
+// The sound thread asks for the music in place of the mixer's own, and only while it is hooked,
+// so the music it reads is not replaced under it.
+void SdlAudio::mixMusic(void* audio, std::uint8_t* stream, int bytes) {
+  auto& self = *static_cast<SdlAudio*>(audio);
+  self.decoded_->mixInto(stream, bytes, self.decodedLevel_);
+}
+
+void SdlAudio::stopMusic() {
+  Mix_HookMusic(nullptr, nullptr);
+  if (decoded_) decoded_->abandon();
+  decoded_.reset();
+  Mix_HaltMusic();
 }
 
 Voice SdlAudio::play(const Sound& sound) {
@@ -75,7 +101,7 @@ Voice SdlAudio::play(const Sound& sound) {
 
 void SdlAudio::stop(Voice voice) {
   if (voice == 0) return;
-  if (voice == music_.voice) Mix_HaltMusic();
+  if (voice == music_.voice) stopMusic();
   for (int channel = 0; channel < std::ssize(channels_); ++channel)
     if (channels_[channel].voice == voice) Mix_HaltChannel(channel);
 }
@@ -85,13 +111,14 @@ void SdlAudio::stopAll() {
   // Silence needs no device. The effects that were read stay, as it opens in the same format.
   if (masterVolume_ == 0) return rest();
   Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  stopMusic();
 }
 
 void SdlAudio::setMasterVolume(double volume) {
   masterVolume_ = volume;
   if (state_ != State::Open) return;
   Mix_VolumeMusic(level(music_.volume));
+  decodedLevel_ = level(music_.volume);
   for (int channel = 0; channel < std::ssize(channels_); ++channel)
     Mix_Volume(channel, level(channels_[channel].volume));
 }

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
+#include "platform/desktop/DecodedMusic.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -40,6 +43,8 @@ class SdlAudio : public Audio {
   void rest();
   Playing* startEffect(const Sound& sound);
   Playing* startMusic(const Sound& sound);
+  void stopMusic();
+  static void mixMusic(void* audio, std::uint8_t* stream, int bytes);
   int level(double volume) const;
 
   std::filesystem::path dataFolder_;
@@ -50,6 +55,9 @@ class SdlAudio : public Audio {
   std::array<Playing, 32> channels_;
   Playing music_;
   std::map<std::string, std::shared_ptr<Mix_Chunk>> effects_;
+  // Music is played from memory where it can be, else streamed by the mixer.
+  std::shared_ptr<DecodedMusic> decoded_;
+  std::atomic<int> decodedLevel_ = 0;
   std::shared_ptr<_Mix_Music> track_;
 };
 
