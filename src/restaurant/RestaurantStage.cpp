@@ -118,11 +118,11 @@ void RestaurantStage::hintTap(Point spot, Aim aim) {
   tapCue::show(hand, true);
 }
 
-void RestaurantStage::hintTapFromBelow(Point tip) {
+void RestaurantStage::hintTapFrom(Point tip, double turn) {
   Node& hand = showHint(tip);
   Node& arrow = hand.child("tip");
   arrow.moveTo({});
-  arrow.rotation = 180;
+  arrow.rotation = turn;
   tapCue::show(hand, true);
 }
 

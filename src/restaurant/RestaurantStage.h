@@ -57,8 +57,9 @@ class RestaurantStage {
   void hintAt(Point spot, Aim aim = {});
   // The same for a hint that waits for a tap on what it points at.
   void hintTap(Point spot, Aim aim = {});
-  // The arrow comes up from below onto `tip`: for a handle that has knobs and dials over it.
-  void hintTapFromBelow(Point tip);
+  // The arrow comes onto `tip` turned by `turn` from straight down: 180 comes up from below, onto
+  // a handle that has knobs and dials over it; -90 comes in from the left, pushing a door shut.
+  void hintTapFrom(Point tip, double turn);
   // The hint stands `height` over the node's origin, and its arrow reaches down to the node.
   void hintOver(const Node& node, double height);
   void hideHint();

@@ -14,8 +14,8 @@ constexpr double kLiftedGrowth = 0.4;
 }  // namespace
 
 const ApplianceStep::Hints& ApplianceStep::hints() const {
-  static constexpr Hints kOven{{-80, -170}, {-300, -150}, {0, -150}, {1103, 456}, true};
-  static constexpr Hints kFridge{{50, -50}, {-200, -100}, {0, -50}, {594, 480}};
+  static constexpr Hints kOven{{-80, -170}, {-300, -150}, {0, -150}, {1103, 456}, 180};
+  static constexpr Hints kFridge{{50, -50}, {-262, -27}, {0, -50}, {594, 480}, 0, -90};
   return isOven() ? kOven : kFridge;
 }
 
@@ -23,9 +23,9 @@ void ApplianceStep::start() {
   stage.flashIn(raw_);
   stage.scope.after(510ms, [this] { twenf(); });
 
-  const auto handfun2 = [this] { armDoor("hit", hints().shutDoor, hints().shutFromBelow); };
+  const auto handfun2 = [this] { armDoor("hit", hints().shutDoor, hints().shutTurn); };
   onCall("startfun", [this] { startfun(); });
-  onCall("loaded", [this] { armDoor("hit", hints().openDoor); });
+  onCall("loaded", [this] { armDoor("hit", hints().openDoor, hints().openTurn); });
   onCall("handfun1", [this] { armKnob("hit1", 2, [this] { RestaurantStage::playOn(ovan_); }); });
   onCall("timerfun", [this, handfun2] {
     if (isOven()) armKnob("hit121", 1, handfun2);
@@ -43,21 +43,25 @@ void ApplianceStep::twenf() {
   ovan_.visible = true;
   if (isOven()) {
     stage.root.stage.transitions().flyIn(ovan_, Compass::Right, 300ms);
-    stage.scope.after(2s, [this] { armDoor("hit", hints().shutDoor, hints().shutFromBelow); });
+    stage.scope.after(2s, [this] { armDoor("hit", hints().shutDoor, hints().shutTurn); });
     return;
   }
   stage.slide(ovan_, kFridgePlace, RestaurantStage::kSlideTime, [this] {
     stage.zoom.in();
-    armDoor("hit", hints().shutDoor, hints().shutFromBelow);
+    armDoor("hit", hints().shutDoor, hints().shutTurn);
   });
 }
 
-void ApplianceStep::armDoor(std::string_view zone, Point hint, bool fromBelow) {
+// Without a door to ring, the hint only waits over where the door will be.
+void ApplianceStep::pointAtDoor(const Node* door, Point hint, double turn) {
+  if (turn != 0) return stage.hintTapFrom(ovan_.position() + hint, turn);
+  if (door) return stage.hintTap(ovan_.position() + hint, {door});
+  stage.hintAt(ovan_.position() + hint);
+}
+
+void ApplianceStep::armDoor(std::string_view zone, Point hint, double turn) {
   Node& door = ovan_.child(zone);
-  if (fromBelow)
-    stage.hintTapFromBelow(ovan_.position() + hint);
-  else
-    stage.hintTap(ovan_.position() + hint, {&door});
+  pointAtDoor(&door, hint, turn);
   stage.onNextPress(door, [this] {
     stage.hideHint();
     RestaurantStage::playOn(ovan_);
@@ -88,7 +92,7 @@ void ApplianceStep::startfun() {
 void ApplianceStep::dropRaw() {
   if (raw_.overlaps(ovan_.child("bowlhit"))) {
     stage.putAway();
-    stage.hintAt(ovan_.position() + hints().openDoor);
+    pointAtDoor(nullptr, hints().openDoor, hints().openTurn);
     return RestaurantStage::playOn(ovan_);
   }
   stage.letGo();
@@ -113,7 +117,7 @@ void ApplianceStep::dropFinished(const Node& carried) {
   stage.putAway();
   stage.clip("item3").visible = true;
   ovan_.nextFrame();
-  armDoor("hit1", hints().openDoor);
+  armDoor("hit1", hints().openDoor, hints().openTurn);
 }
 
 }  // namespace tovila

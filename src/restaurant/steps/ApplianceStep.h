@@ -18,15 +18,19 @@ class ApplianceStep : public StepOf<Appliance> {
     Point openDoor;
     Point finished;
     Point placeOnStage;
-    // The oven's shut door is pointed at from below, on its handle, clear of the clock over it.
-    bool shutFromBelow = false;
+    // Where these are not 0, the arrow's tip is at the door's hint and the arrow is turned: the
+    // oven's shut door is pointed at from below, on its handle, clear of the clock over it; the
+    // fridge's open door from the side, on its free edge, as the push that shuts it.
+    double shutTurn = 0;
+    double openTurn = 0;
   };
 
   bool isOven() const { return row.kind == Appliance::Kind::Oven; }
   const Hints& hints() const;
   void onCall(const std::string& family, Action action);
   void twenf();  // brings the appliance in
-  void armDoor(std::string_view zone, Point hint, bool fromBelow = false);
+  void pointAtDoor(const Node* door, Point hint, double turn);
+  void armDoor(std::string_view zone, Point hint, double turn);
   void armKnob(std::string_view zone, int knobFrame, Action then);
   void startfun();  // offers the raw item
   void dropRaw();
