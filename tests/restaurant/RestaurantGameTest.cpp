@@ -158,6 +158,24 @@ TEST_F(Restaurant, AProductMustBeScannedBeforeItIsPacked) {
   EXPECT_FALSE(clip("monitor").visible);
 }
 
+// A glow means "take this", as on the shelves: the product glows while it waits, on the belt and on
+// the scanner, and not while it is in the hand or scanned.
+TEST_F(Restaurant, AProductGlowsOnlyWhileItWaitsToBeTaken) {
+  startAt("bg2");
+  const auto glowing = [&] { return clip("objecth/wanted").playing(); };
+  const auto offered = [&] { return clip("objecth").buttonMode; };
+  player.waitUntil("the product to be offered", offered);
+  EXPECT_TRUE(glowing()) << "on the belt";
+  pick("objecth");
+  EXPECT_FALSE(glowing()) << "in the hand";
+  dropAt(middle("place/hitMc"));
+  EXPECT_FALSE(glowing()) << "while it is scanned";
+  player.waitUntil("the product to be offered again", offered);
+  EXPECT_TRUE(glowing()) << "on the scanner";
+  pick("objecth");
+  EXPECT_FALSE(glowing()) << "on its way to the bucket";
+}
+
 TEST_F(Restaurant, TheArrowOverAScannedProductReachesDownOntoIt) {
   startAt("bg2");
   pick("objecth");

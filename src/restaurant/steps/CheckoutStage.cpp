@@ -1,6 +1,7 @@
 #include "restaurant/steps/CheckoutStage.h"
 
 #include "shell/GameRoot.h"
+#include "shell/Wanted.h"
 
 namespace tovila {
 namespace {
@@ -34,10 +35,17 @@ void CheckoutStage::billdelay1st() {
   });
 }
 
+// A product to be taken stands out as the goods on the shelves did; the bill has no such look.
+void CheckoutStage::standsOut(bool wanted) {
+  if (auto* look = dynamic_cast<Clip*>(objecth_.find("wanted"))) standOut(*look, wanted);
+}
+
 void CheckoutStage::billdelayst(const Node& target, double hintHeight, Action dropped) {
   stage.hintOver(objecth_, kHintHeight);
+  standsOut(true);
   stage.showWay(objecth_, target);
   stage.onNextPress(objecth_, [this, &target, hintHeight, dropped = std::move(dropped)] {
+    standsOut(false);
     stage.sound("btns");
     stage.hintOver(target, hintHeight);
     stage.carry(objecth_, [this, &target, dropped] {

@@ -15,6 +15,7 @@ class CheckoutStage : public StepOf<Checkout> {
   void billdelay1st();  // the next product comes in
   // Hints at `objecth` until it is picked, and from then on at `target`, over which `dropped` runs.
   void billdelayst(const Node& target, double hintHeight, Action dropped);
+  void standsOut(bool wanted);
   void scan();
   void pack();
   void billnextfunst();  // another product, or the bill
