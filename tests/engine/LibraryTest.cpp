@@ -95,5 +95,19 @@ TEST(Library, RepeatsRunTheirListsSideBySide) {
   EXPECT_DOUBLE_EQ(clip.child("c").x, 15);
 }
 
+// A repeat of one word names a sum once for what it holds, as a bead turned along a curve uses
+// its place on it twice.
+TEST(Library, ARepeatOfOneWordNamesASumForWhatItHolds) {
+  Workshop workshop;
+  const Clip& clip = workshop.show(R"x(<clip id="main">
+      <repeat i="1-2"><repeat at="{$i*10}">
+        <zone name="z$i" w="1" h="1" x="$at" rotation="atan($at/10-1)"/>
+      </repeat></repeat></clip>)x");
+  EXPECT_DOUBLE_EQ(clip.child("z1").x, 10);
+  EXPECT_NEAR(clip.child("z1").rotation, 0, 1e-9);
+  EXPECT_DOUBLE_EQ(clip.child("z2").x, 20);
+  EXPECT_NEAR(clip.child("z2").rotation, 45, 1e-9);
+}
+
 }  // namespace
 }  // namespace tovila

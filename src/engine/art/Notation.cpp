@@ -23,6 +23,7 @@ constexpr std::pair<std::string_view, double (*)(double)> kFunctions[] = {
     {"(", [](double v) { return v; }},
     {"sin(", [](double v) { return std::sin(v * kDegree); }},
     {"cos(", [](double v) { return std::cos(v * kDegree); }},
+    {"atan(", [](double v) { return std::atan(v) / kDegree; }},
     {"abs(", [](double v) { return std::abs(v); }},
     {"floor(", [](double v) { return std::floor(v); }},
     {"sqrt(", [](double v) { return std::sqrt(std::max(v, 0.0)); }},
