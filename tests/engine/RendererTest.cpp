@@ -156,6 +156,9 @@ TEST_F(RendererTest, TheStagesPrintKeepsUpWithTheTreeAsItsShapeChanges) {
       {"the tree taken down", [&] { stage->removeChildren(); }},
   };
   StagePrint print;
+  const std::uint64_t unturned = print.of(*stage);
+  clip.clip("e").disguise.pivot = {2, 2};
+  EXPECT_NE(print.of(*stage), unturned) << "a disguise's pivot";
   std::set<std::uint64_t> seen;
   for (const auto& [change, make] : changes) {
     make();

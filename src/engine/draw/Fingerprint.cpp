@@ -20,8 +20,8 @@ std::uint64_t printOf(const Node& node, std::size_t children) {
   print = mix(print, reinterpret_cast<std::uintptr_t>(node.filters.get()));
   for (const double value :
        {node.x, node.y, node.scaleX, node.scaleY, node.rotation, node.alpha, disguise.offset.x,
-        disguise.offset.y, disguise.scale, disguise.alpha, disguise.flash, node.held.pivot.x,
-        node.held.pivot.y, node.held.grow, node.held.tilt})
+        disguise.offset.y, disguise.pivot.x, disguise.pivot.y, disguise.scale, disguise.alpha,
+        disguise.flash, node.held.pivot.x, node.held.pivot.y, node.held.grow, node.held.tilt})
     print = mix(print, std::bit_cast<std::uint64_t>(value));
   return print;
 }
