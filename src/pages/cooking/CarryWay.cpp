@@ -34,30 +34,47 @@ Rect frontOf(const Node& node) {
 }  // namespace
 
 void CarryWay::show(const Node& pressed, const DragStep& drop) {
+  show(pressed, Target{kitchen_.parts.hints, drop.hint, drop.target});
+}
+
+// A stroke's zones lie round the middle of its beads, the origin of the group that holds them;
+// the first is where it sets out.
+bool CarryWay::show(const Node& pressed, const StrokeStep& stroke) {
+  Target start{kitchen_.parts.strokes, stroke.arrow, "arrowhit1"};
+  const std::optional<Rect> setsOut = zoneOf(start);
+  if (!setsOut || setsOut->contains(startOf(pressed).centre())) return false;
+  start.middle = true;
+  show(pressed, std::move(start));
+  return true;
+}
+
+void CarryWay::show(const Node& pressed, Target target) {
   pressed_ = pressed.weak_from_this();
-  drop_ = &drop;
+  target_ = std::move(target);
   targetIsProp_ = false;
   kitchen_.scope.listen(kitchen_.root.stage, event::kTick, kName, [this](Event&) { follow(); });
   follow();
 }
 
 void CarryWay::hide() {
-  if (!drop_) return;
+  if (!target_) return;
   pressed_.reset();
-  drop_ = nullptr;
+  target_.reset();
   kitchen_.scope.unlisten(kitchen_.root.stage, event::kTick, kName);
   way_.clear();
 }
 
-// A target's zone lies in a hint frame that is not shown yet: a hidden copy of that frame, which
+// A target's zone lies in a frame that is not shown yet: a hidden copy of that frame, which
 // stays on its props as the shown one does, says where it will be.
-std::optional<Rect> CarryWay::zoneOfTarget() const {
-  Clip& hints = kitchen_.hints();
-  const auto ghost = Clip::make(hints.sharedDefinition(), drop_->hint);
+std::optional<Rect> CarryWay::zoneOf(const Target& target) const {
+  Clip& cues = kitchen_.clip(target.clip);
+  const auto ghost = Clip::make(cues.sharedDefinition(), target.frame);
   ghost->visible = false;
-  hints.parent()->insertBehind(ghost, hints);
-  const Node* zone = ghost->findDeep(drop_->target);
-  const std::optional<Rect> box = zone ? std::optional(boxOf(*zone)) : std::nullopt;
+  cues.parent()->insertBehind(ghost, cues);
+  const Node* zone = ghost->findDeep(target.name);
+  std::optional<Rect> box;
+  if (zone && target.middle) box = DottedWay::around(zone->parent()->toStage().apply(Point{}));
+  if (zone && !target.middle) box = boxOf(*zone);
   ghost->removeFromParent();
   return box;
 }
@@ -67,9 +84,9 @@ void CarryWay::follow() {
   const auto pressed = pressed_.lock();
   if (!pressed || !pressed->shown()) return way_.clear();
   const Rect from = startOf(*pressed);
-  const std::optional<Rect> zone = targetIsProp_ ? std::nullopt : zoneOfTarget();
+  const std::optional<Rect> zone = targetIsProp_ ? std::nullopt : zoneOf(*target_);
   targetIsProp_ = !zone;
-  const Rect to = zone ? *zone : boxOf(kitchen_.node(drop_->target));
+  const Rect to = zone ? *zone : boxOf(kitchen_.node(target_->name));
   if (to.empty()) return way_.clear();
   Clip& hints = kitchen_.hints();
   std::vector<Rect> obstacles{frontOf(hints)};

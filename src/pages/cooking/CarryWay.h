@@ -1,6 +1,7 @@
 // While a cooking prompt asks for a thing to be picked up and nothing is in the hand yet, the
 // dotted way runs from the thing to where it will be dropped: a zone of the drop's hint frame or
-// a prop.
+// a prop. A tool taken up for a stroke is carried to its work too: the way runs to the middle of
+// the stroke it will make.
 #pragma once
 
 #include "pages/cooking/Kitchen.h"
@@ -18,16 +19,28 @@ class CarryWay {
   // Follows the pressed thing and its target until `hide`, as either may still be moving into
   // place.
   void show(const Node& pressed, const DragStep& drop);
+  // Whether it shows: not where the stroke sets out from the press itself, as a handle is
+  // pulled from where it is taken.
+  bool show(const Node& pressed, const StrokeStep& stroke);
   void hide();
 
  private:
+  // A zone of a frame of one of the page's cue clips, or else a prop.
+  struct Target {
+    std::string clip;
+    int frame = 1;
+    std::string name;
+    bool middle = false;  // of the group that holds the zone, rather than of the zone
+  };
+
+  void show(const Node& pressed, Target target);
   void follow();
-  std::optional<Rect> zoneOfTarget() const;
+  std::optional<Rect> zoneOf(const Target& target) const;
 
   Kitchen& kitchen_;
   std::weak_ptr<const Node> pressed_;
-  const DragStep* drop_ = nullptr;
-  bool targetIsProp_ = false;  // rather than a zone of the drop's hint frame
+  std::optional<Target> target_;
+  bool targetIsProp_ = false;  // rather than a zone of a cue's frame
   DottedWay way_;
 };
 

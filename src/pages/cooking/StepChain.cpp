@@ -42,11 +42,15 @@ void StepChain::arm() {
   pressed.buttonMode = true;
   pressed.input = Input::Whole;
   armed_ = pressed.weak_from_this();
-  // A press that picks a thing up to carry it shows where it goes; any other press is a tap,
-  // also one that takes up a tool for a stroke.
-  const auto* drop = std::get_if<DragStep>(&step_->tasks.front().goal);
-  tapCue::show(kitchen_.hints(), !drop);
-  if (drop && hand_.idle()) way_.show(pressed, *drop);
+  // A press that picks a thing up to carry it shows where it goes, and so does one that takes
+  // up a tool for a stroke; any other press is a tap.
+  const Task& first = step_->tasks.front();
+  const auto* drop = std::get_if<DragStep>(&first.goal);
+  const auto* stroke = first.carried != 0 ? std::get_if<StrokeStep>(&first.goal) : nullptr;
+  const bool idle = hand_.idle();
+  if (drop && idle) way_.show(pressed, *drop);
+  const bool toolCarried = stroke && idle && way_.show(pressed, *stroke);
+  tapCue::show(kitchen_.hints(), !drop && !toolCarried);
 }
 
 void StepChain::begin(std::size_t task) {

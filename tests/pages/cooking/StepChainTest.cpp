@@ -164,8 +164,24 @@ TEST_P(TraceTest, APressAwayFromTheLineHoldsUnlessTheRecipeForgetsIt) {
 
 INSTANTIATE_TEST_SUITE_P(StepChainTest, TraceTest, testing::Bool());
 
-// Every press that does not pick a thing up to carry it is a tap, also the one that takes up a
-// tool for a stroke; the arrow shows it, on the thing pressed, until it is made.
+// A tool taken up for a stroke is carried to its work, as a thing is to where it is dropped: the
+// way leads from it to the middle of the stroke, which shows once the tool is in the hand.
+TEST_F(StepChainTest, ATakenUpToolShowsTheWayToItsStroke) {
+  start(step("asks").prompt(2, "hitMc1").carry(3).stroke(2).then(10ms, "after"));
+  const Node* way = player.shown(CarryWay::kName);
+  ASSERT_NE(way, nullptr);
+  const Node* head = wayHead(*way);
+  ASSERT_NE(head, nullptr);
+  const Point tip = head->toStage().apply(Point{});
+
+  player.pressOn(*player.shown("hitMc1"));
+  EXPECT_EQ(player.shown(CarryWay::kName), nullptr);
+  const Point middle = page->view().findDeep("arrowhit1")->parent()->toStage().apply(Point{});
+  EXPECT_LT(std::hypot(tip.x - middle.x, tip.y - middle.y), 80);
+}
+
+// Every other press that does not pick a thing up to carry it is a tap; the arrow shows it, on the
+// thing pressed, until it is made.
 enum class Press { Tap, ToolForAStroke, Pick };
 
 class TapCueTest : public StepChainTest, public testing::WithParamInterface<Press> {};
@@ -178,7 +194,7 @@ TEST_P(TapCueTest, TheArrowShowsATapOnlyWhileATapIsAwaited) {
   start(asks.then(10ms, "after"));
 
   const Node* cue = player.shown(tapCue::kName);
-  ASSERT_EQ(cue != nullptr, GetParam() != Press::Pick);
+  ASSERT_EQ(cue != nullptr, GetParam() == Press::Tap);
   // The first zone of the pressed group covers the thing, and the arrow's tip touches its top.
   const Node& thing = *page->view().findDeep("hitMc1")->children().front();
   if (cue) {
