@@ -148,18 +148,21 @@ void RestaurantStage::hideHint() {
   clip("hand_mc").visible = false;
 }
 
-void RestaurantStage::showWay(const Node& thing, const Node& to, bool toOrigin) {
+void RestaurantStage::showWay(const Node& thing, const Node& to, bool toOrigin,
+                              std::vector<Rect> clearOf) {
   wayFrom_ = &thing;
   wayTo_ = &to;
   wayToOrigin_ = toOrigin;
+  wayClearOf_ = std::move(clearOf);
   scope.listen(root.stage, event::kTick, DottedWay::kName, [this](Event&) { layWay(); });
   layWay();
 }
 
 // Laid on the stage, so that it keeps to it also while the room is zoomed in; in front, clear of
-// the hint's arrow and of the cook's or customer's face.
+// the hint's arrow, of the cook's or customer's face and of what the step names.
 void RestaurantStage::layWay() {
-  std::vector<Rect> obstacles{clip("hand_mc").child("tip").drawnBounds()};
+  std::vector<Rect> obstacles = wayClearOf_;
+  obstacles.push_back(clip("hand_mc").child("tip").drawnBounds());
   if (const Node* cook = bgclip.findDeep("cook")) obstacles.push_back(DottedWay::headOf(*cook));
   if (wayToOrigin_)
     return way_.lay(bgclip, wayStart(*wayFrom_), wayTo_->toStage().apply(Point{}),

@@ -65,8 +65,10 @@ class RestaurantStage {
   void hideHint();
   // Until the thing is picked up, the dotted way runs from it, or from its `spot`, to `to`: to its
   // origin, or else to its `spot`, below its `rim`, into its `hitMc` zone, to the middle of what
-  // it draws, or to its origin. Follows both; goes with the next hint.
-  void showWay(const Node& thing, const Node& to, bool toOrigin = false);
+  // it draws, or to its origin. Follows both, clear of what lies in `clearOf`; goes with the next
+  // hint.
+  void showWay(const Node& thing, const Node& to, bool toOrigin = false,
+               std::vector<Rect> clearOf = {});
 
   // Presses count only while nothing is carried. A node has one such handler at most.
   void onPress(Node& node, Action action);
@@ -116,6 +118,7 @@ class RestaurantStage {
   const Node* wayFrom_ = nullptr;
   const Node* wayTo_ = nullptr;
   bool wayToOrigin_ = false;
+  std::vector<Rect> wayClearOf_;
 };
 
 }  // namespace tovila

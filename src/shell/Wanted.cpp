@@ -27,4 +27,13 @@ Rect wayFrom(const Node& good) {
   return Rect{middle.x - kAround, middle.y - kAround, 2 * kAround, 2 * kAround};
 }
 
+bool besides(const Node& good, const Node& other) {
+  // About the gap between two shelves' goods, and wide enough to take in those beside it aslant.
+  constexpr double kBeside = 30;
+  if (&other == &good || !other.visible) return false;
+  const auto* look = dynamic_cast<const Clip*>(other.find("wanted"));
+  if (look && look->playing()) return false;
+  return unlit(other).overlaps(unlit(good).grown(kBeside));
+}
+
 }  // namespace tovila

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/Shapes.h"
@@ -17,6 +18,20 @@ inline const Node* wayHead(const Node& way) {
     if (node->children().empty()) return nullptr;
     node = node->children().back().get();
   }
+}
+
+// Where its beads lie on the stage, from the thing on.
+inline void collectBeads(const Node& node, std::vector<Point>& beads) {
+  const Sprite* sprite = node.asSprite();
+  if (sprite && sprite->picture()->file().find("line-dot") != std::string::npos)
+    beads.push_back(node.toStage().apply(Point{}));
+  for (const auto& child : node.children()) collectBeads(*child, beads);
+}
+
+inline std::vector<Point> wayBeads(const Node& way) {
+  std::vector<Point> beads;
+  collectBeads(way, beads);
+  return beads;
 }
 
 }  // namespace tovila

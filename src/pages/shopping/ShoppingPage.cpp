@@ -152,9 +152,10 @@ void ShoppingPage::showWay(const Clip* good) {
   layWay();
 }
 
-// Clear of the guide's face and of the bubble.
+// Clear of the guide's face, of the bubble and of the goods beside the one asked for.
 void ShoppingPage::layWay() {
-  std::vector<Rect> obstacles{DottedWay::headOf(guide)};
+  std::vector<Rect> obstacles = besidesOf(*wayFrom_, goods_);
+  obstacles.push_back(DottedWay::headOf(guide));
   if (bubble.shown()) obstacles.push_back(bubble.drawnBounds());
   way_.lay(view(), wayFrom(*wayFrom_), container.child("hitMc").stageBounds().centre(),
            std::move(obstacles));

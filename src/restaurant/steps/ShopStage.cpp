@@ -108,7 +108,7 @@ void ShopStage::showWanted() const {
       shortest = length;
     }
   }
-  if (nearest) stage.showWay(*nearest, bucket_);
+  if (nearest) stage.showWay(*nearest, bucket_, false, besidesOf(*nearest, goods_));
 }
 
 void ShopStage::take(int line) {

@@ -140,18 +140,29 @@ TEST_F(Shopping, TheGoodAskedForStandsOutInTheAskAndOnItsShelfAlike) {
 }
 
 // While the hand is empty, a dotted way runs from the good asked for to the container, and its head
-// is where the good goes in; it gives way to the arrow once a good is in the hand.
+// is where the good goes in; it gives way to the arrow once a good is in the hand. On a crowded
+// shelf it sets out on the good itself and keeps off the goods beside it, so as not to seem to
+// name one of them.
 TEST_F(Shopping, TheWayRunsFromTheGoodAskedForIntoTheContainer) {
-  for (const auto& [label, good] :
-       {std::pair("page6", "toolS1"), {"page9", "Jc2"}, {"page19", "thib10"}}) {
+  for (const auto& [label, good, shop] : {std::tuple("page6", "toolS1", doughnutsShop().shop),
+                                          {"page9", "Jc2", cheesecakeShop()},
+                                          {"page19", "thib10", trifleShop().shop}}) {
     SCOPED_TRACE(label);
     visit(label);
     const Node* way = player.shown(DottedWay::kName);
     ASSERT_NE(way, nullptr);
     const Node* head = wayHead(*way);
     ASSERT_NE(head, nullptr) << "the way ends in its head";
-    EXPECT_TRUE(unlit(clip(good)).contains(way->toStage().apply(Point{})))
-        << "the way sets out from the good, not from its glow";
+    const std::vector<Point> beads = wayBeads(*way);
+    ASSERT_FALSE(beads.empty());
+    EXPECT_TRUE(unlit(clip(good)).contains(beads.front())) << "its first bead lies on the good";
+    for (const GoodsGroup& group : shop.shelves)
+      for (int member = 1; member <= group.count; ++member) {
+        const std::string other = group.prefix + std::to_string(member);
+        const Rect beside = unlit(clip(other));
+        if (other == good || !beside.overlaps(unlit(clip(good)).grown(20))) continue;
+        for (const Point bead : beads) EXPECT_FALSE(beside.contains(bead)) << "over " << other;
+      }
     const Point tip = head->toStage().apply(Point{});
 
     player.pressOn(clip(good));
