@@ -21,11 +21,13 @@ Rect wayFrom(const Node& good);
 // seem to set out from it.
 bool besides(const Node& good, const Node& other);
 
-// What of the `goods` a way from `good` keeps clear of.
+// What of the `goods` a way from `good` keeps clear of: the body of each one beside it, so that the
+// way may still pass in the gaps between them.
 std::vector<Rect> besidesOf(const Node& good, const auto& goods) {
+  constexpr double kRim = 20;
   std::vector<Rect> near;
   for (const Node* other : goods)
-    if (besides(good, *other)) near.push_back(unlit(*other));
+    if (besides(good, *other)) near.push_back(unlit(*other).grown(-kRim));
   return near;
 }
 
