@@ -203,7 +203,7 @@ void RestaurantStage::growOnHover(Node& node) {
                [this, &node](Event&) { root.itemOverFun(node); });
 }
 
-void RestaurantStage::carry(Node& node, Action released) {
+void RestaurantStage::carry(Node& node, Action released, double tilt) {
   hideWay();
   dummy_mc_ = &node;
   released_ = std::move(released);
@@ -211,7 +211,7 @@ void RestaurantStage::carry(Node& node, Action released) {
   node.visible = true;
   node.raise();
   root.stage.pointer().startDrag(node);
-  lift_.hold(node, node);
+  lift_.hold(node, node, tilt);
   root.trace("carry", node.name);
 }
 
@@ -243,7 +243,8 @@ void RestaurantStage::offer(const Item& item, Point target, Aim aim,
     hintAt(target, aim);
     if (item.container) offered.nextFrame();
     Clip& carried = item.container ? clip("obj") : offered;
-    carry(carried, [&carried, released] { released(carried); });
+    carry(
+        carried, [&carried, released] { released(carried); }, item.tilt.value_or(Lift::kTilt));
   });
 }
 

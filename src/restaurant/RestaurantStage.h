@@ -76,8 +76,9 @@ class RestaurantStage {
   void disarm(Node& node);
   void growOnHover(Node& node);
 
-  // Puts it on the pointer. Every release runs `released`, until it is let go.
-  void carry(Node& node, Action released);
+  // Puts it on the pointer, turned by `tilt` in the hand. Every release runs `released`, until it
+  // is let go.
+  void carry(Node& node, Action released, double tilt = Lift::kTilt);
   bool carrying() const { return dummy_mc_ != nullptr; }
   void letGo();
   // Lets go of the carried thing, and hides it and the hint.

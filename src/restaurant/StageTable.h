@@ -35,6 +35,7 @@ struct Item {
   int number = 0;
   bool container = false;       // it gives out one piece, `obj`, for each of its frames
   std::optional<Point> target;  // in place of the stage's
+  std::optional<double> tilt;   // how far it turns in the hand, for one held up by its end
 };
 
 // The item is carried to the bowl, which plays a segment and calls back.

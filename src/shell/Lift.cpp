@@ -15,9 +15,8 @@ constexpr double kDrop = 50;
 constexpr double kShare = 0.55;
 constexpr double kNarrowest = 60, kWidest = 240;
 constexpr double kShadowAlpha = 0.7;
-// How much larger, and how far turned, the picture shows in the hand.
+// How much larger the picture shows in the hand.
 constexpr double kGrowth = 1.08;
-constexpr double kTilt = -7;
 // How far an arrow's tip stays over the thing's top, and how tall the arrow is, in stage units.
 constexpr double kClearance = 10;
 constexpr double kArrowHeight = 98;
@@ -46,11 +45,11 @@ Lift::Lift(Stage& stage, Library& library)
 
 Lift::~Lift() { putDown(); }
 
-void Lift::hold(Node& carried, Node& picture) {
+void Lift::hold(Node& carried, Node& picture, double tilt) {
   putDown();
   carried_ = carried.weak_from_this();
   picture_ = picture.weak_from_this();
-  picture.held = {.pivot = picture.drawnUnder({}).centre(), .grow = kGrowth, .tilt = kTilt};
+  picture.held = {.pivot = picture.drawnUnder({}).centre(), .grow = kGrowth, .tilt = tilt};
   if (Node* holder = carried.parent()) holder->insertBehind(shadow_, carried);
   fit();
   scope_.listen(stage_, event::kMove, [this](Event&) { fit(); });

@@ -11,6 +11,9 @@ namespace tovila {
 
 class Lift {
  public:
+  // How far the picture turns in the hand, in degrees clockwise, unless the thing says otherwise.
+  static constexpr double kTilt = -7;
+
   Lift(Stage& stage, Library& library);
   Lift(const Lift&) = delete;
   Lift& operator=(const Lift&) = delete;
@@ -19,7 +22,7 @@ class Lift {
   // While a thing is held, an arrow that it comes under rides up so that its tip stays just over
   // the thing's top; the thing can be seen, and where it goes. `picture` is what is drawn of the
   // carried thing: the thing itself, or a part of it that holds no hit area.
-  void hold(Node& carried, Node& picture);
+  void hold(Node& carried, Node& picture, double tilt = kTilt);
   void putDown();
 
  private:

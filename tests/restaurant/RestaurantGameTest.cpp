@@ -5,6 +5,7 @@
 
 #include "playthrough/screens/Restaurants.h"
 #include "shell/DottedWay.h"
+#include "shell/Lift.h"
 #include "shell/TapCue.h"
 #include "support/WayHead.h"
 
@@ -590,6 +591,20 @@ TEST_F(Restaurant, TheYolkSpoonIsSentToWhereTheDishComesToRest) {
   EXPECT_EQ(clip("hand_mc").x, clip("bowl1").x);
   dropAt(middle("bowl"));
   EXPECT_TRUE(carried());
+}
+
+// Taken from the counter and handed back with a yolk, it is held up by its handle alike.
+TEST_F(Restaurant, TheYolkSpoonIsHeldUpByItsHandleEmptyOrFull) {
+  startAt("bg7", "page22");
+  moves(3);
+  pick("item2");
+  ASSERT_EQ(carried(), &clip("item2"));
+  const double empty = carried()->held.tilt;
+  EXPECT_LT(empty, Lift::kTilt);
+  dropAt(middle("bowl"));
+  player.waitUntil("the loaded spoon", [&] { return carried() != nullptr; });
+  EXPECT_EQ(frame("item2"), 2);
+  EXPECT_EQ(carried()->held.tilt, empty);
 }
 
 // Only phones have the second ad network.

@@ -56,7 +56,7 @@ const RestaurantRecipe& lemonPie() {
        BowlIn{Point{577, 566}}, SlideIn{"item1", {935, 590}},
        DropIn{.item = {.number = 1, .container = true}, .againUpTo = 93}, SlideOut{"item1"},
        SlideIn{"item2", {859, 580}},
-       TransferLoop{.item = {2}, .loaded = "tweenfunbgvi4", .emptied = "tweenfunbgvi14",
+       TransferLoop{.item = {.number = 2, .tilt = -20}, .loaded = "tweenfunbgvi4", .emptied = "tweenfunbgvi14",
                     .bowl1 = {846, 566}, .fullFrame = 37}}},
 
     // The yolks make the pastry, which is pressed into the tin.

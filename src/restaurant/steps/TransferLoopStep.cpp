@@ -24,7 +24,8 @@ void TransferLoopStep::handBack(int frame, Point nextBowl) {
   tool_.gotoAndStop(frame);
   const Clip& next = frame == kLoaded ? bowl1_ : bowl_;
   stage.hintAt(nextBowl - Point{0, row.hintHeight}, {next.find("spot"), &next});
-  stage.carry(tool_, [this] { drop(); });
+  stage.carry(
+      tool_, [this] { drop(); }, row.item.tilt.value_or(Lift::kTilt));
 }
 
 void TransferLoopStep::drop() {
