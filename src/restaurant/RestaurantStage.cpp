@@ -19,7 +19,6 @@ constexpr double kOntoMeant = -24;
 
 // Where a way runs to: into a pan's opening, whatever flies over it or sticks out of its side.
 Point wayEnd(const Node& node) {
-  if (const Node* spot = node.find("spot")) return spot->toStage().apply(Point{});
   if (const Node* rim = node.find("rim"))
     return rim->toStage().apply(Point{}) + Point{0, kIntoOpening};
   if (const Node* zone = node.find("hitMc")) return zone->stageBounds().centre();
@@ -164,8 +163,9 @@ void RestaurantStage::layWay() {
   std::vector<Rect> obstacles = wayClearOf_;
   obstacles.push_back(clip("hand_mc").child("tip").drawnBounds());
   if (const Node* cook = bgclip.findDeep("cook")) obstacles.push_back(DottedWay::headOf(*cook));
-  if (wayToOrigin_)
-    return way_.lay(bgclip, wayStart(*wayFrom_), wayTo_->toStage().apply(Point{}),
+  // The piece meant, or the hand that takes a thing, is touched by the way's head.
+  if (const Node* meant = wayToOrigin_ ? wayTo_ : wayTo_->find("spot"))
+    return way_.lay(bgclip, wayStart(*wayFrom_), meant->toStage().apply(Point{}),
                     std::move(obstacles), kOntoMeant);
   way_.lay(bgclip, wayStart(*wayFrom_), wayEnd(*wayTo_), std::move(obstacles));
 }

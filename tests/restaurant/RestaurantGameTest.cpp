@@ -267,6 +267,31 @@ TEST_F(Restaurant, AnOfferShowsTheWayUntilTheThingIsInTheHand) {
   }
 }
 
+// Where one thing takes what is carried, the way's head lies on it, not short of it in the air: the
+// customer's hand that takes the bill, the mouth of the cup among the sticks where the
+// marshmallows heap.
+TEST_F(Restaurant, TheWayEndsOnWhatTakesTheThing) {
+  struct Case {
+    const char* stage;
+    int moves;
+    const char* item;
+    const char* taker;
+  };
+  for (const Case& offer :
+       {Case{"bg2", 12, "objecth", "ModelF1/spot"}, Case{"bg11", 1, "item2", "bowl/spot"}}) {
+    SCOPED_TRACE(offer.stage);
+    startAt(offer.stage);
+    moves(offer.moves);
+    Node& item = player.waitFor(offer.item);
+    player.waitUntil("it to be offered", [&] { return item.buttonMode; });
+    const Node* way = player.shown(DottedWay::kName);
+    ASSERT_NE(way, nullptr);
+    const Point tip = wayHead(*way)->toStage().apply(Point{});
+    const Point taker = player.screen().child(offer.taker).toStage().apply(Point{});
+    EXPECT_LT(std::hypot(tip.x - taker.x, tip.y - taker.y), 30);
+  }
+}
+
 // The oven's door waits for a tap, and then the dish beside it to be carried in: the arrow shows
 // the tap, on the door itself, and is plain again once the dish is offered.
 TEST_F(Restaurant, TheArrowShowsATapOnlyWhileATapIsAwaited) {
