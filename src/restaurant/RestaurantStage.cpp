@@ -27,12 +27,14 @@ Point wayEnd(const Node& node) {
 }
 
 // Where a way leaves a thing: where the hint's arrow points, at the piece it gives next, if it
-// marks one; the middle of a good that stands out among others.
+// marks one; the middle of a good that stands out among others; round a mark that draws nothing,
+// such as the place in a strip whence whatever option stands there is taken.
 Rect wayStart(const Node& thing) {
   if (const Node* spot = thing.find("spot"))
     return DottedWay::around(spot->toStage().apply(Point{}));
   if (thing.find("wanted")) return wayFrom(thing);
-  return thing.drawnBounds();
+  const Rect drawn = thing.drawnBounds();
+  return drawn.empty() ? DottedWay::around(thing.toStage().apply(Point{})) : drawn;
 }
 
 }  // namespace

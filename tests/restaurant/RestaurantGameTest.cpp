@@ -463,18 +463,30 @@ TEST_F(Restaurant, WhileAToppingIsInTheHandTheArrowPointsDownOntoTheDessert) {
   EXPECT_FALSE(clip("hand_mc").visible);
 }
 
+// With the hand goes the dotted way, from the option it takes onto the dessert.
 TEST_F(Restaurant, AHandShowsHowTheOptionAtTheTopIsTakenWheneverTheHandIsEmpty) {
+  const auto wayFrom = [&](std::string_view option) {
+    const Node* way = player.shown(DottedWay::kName);
+    if (!way) return false;
+    const Point tip = wayHead(*way)->toStage().apply(Point{});
+    return player.screen().child(option).drawnBounds().grown(1).contains(
+               way->toStage().apply(Point{})) &&
+           player.screen().child("cake").drawnBounds().contains(tip);
+  };
   startAt("bg12");
   EXPECT_FALSE(clip("lesson").visible);
   player.tap("panel/pann/c2");
   player.wait(600ms);
   EXPECT_TRUE(clip("lesson").visible);
   EXPECT_EQ(frame("lesson/sample"), 6);
+  EXPECT_TRUE(wayFrom("panel1/pann/c1"));
   player.tap("panel1/pann/c3");
   EXPECT_FALSE(clip("lesson").visible);
+  EXPECT_EQ(player.shown(DottedWay::kName), nullptr) << "the arrow alone shows the way on";
   dropAt(middle("cake"));
   EXPECT_TRUE(clip("lesson").visible);
   EXPECT_EQ(frame("lesson/sample"), 6);
+  EXPECT_TRUE(wayFrom("panel1/pann/c1"));
 
   // Scrolled on, the strip shows its third option at the top.
   player.tap("bt2");
@@ -483,11 +495,13 @@ TEST_F(Restaurant, AHandShowsHowTheOptionAtTheTopIsTakenWheneverTheHandIsEmpty) 
   dropAt(middle("cake"));
   EXPECT_TRUE(clip("lesson").visible);
   EXPECT_EQ(frame("lesson/sample"), 8);
+  EXPECT_TRUE(wayFrom("panel1/pann/c3"));
   player.tap("panel/pann/c4");
   player.wait(600ms);
   EXPECT_EQ(frame("lesson/sample"), 16);
   player.tap("showbt");
   EXPECT_FALSE(clip("lesson").visible);
+  EXPECT_EQ(player.shown(DottedWay::kName), nullptr);
 }
 
 TEST_F(Restaurant, AnotherCategoryBringsTheStripBackToItsStart) {

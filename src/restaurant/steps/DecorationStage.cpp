@@ -59,11 +59,13 @@ void DecorationStage::showCategory(int category) {
                   [this, category, option] { clickfun1(category, option); });
 }
 
-// The hand drags that option to the dessert, from its start.
+// The hand drags that option to the dessert, from its start, and the dotted way shows where it
+// goes in every moment of the drag.
 void DecorationStage::teach(int category, int option) {
   lesson_.visible = true;
   lesson_.clip("sample").gotoAndStop(category * kOptions - kOptions + option);
   lesson_.gotoAndPlay(1);
+  stage.showWay(lesson_.child("start"), cake_);
 }
 
 void DecorationStage::clickfun1(int category, int option) {
@@ -96,6 +98,7 @@ void DecorationStage::clickfunUP1(Clip& topping, int category, int option) {
 void DecorationStage::showbtfun() {
   shown_ = true;
   lesson_.visible = false;
+  stage.hideHint();
   stage.sound("btn");
   stage.root.playStars();
   stage.clip("cook").gotoAndStop(2);
