@@ -13,11 +13,38 @@ Rect boxOf(const Node& node) {
 
 // Where the way leaves what is pressed: round the spot that the arrow points at, which is the
 // origin of a zone group's second zone, so that the way starts where the arrow does and not at the
-// far side of a wide zone.
+// far side of a wide zone. An arrow that comes in from the side onto a handle points at the edge
+// of the thing's own zone, the first, where the way would set out from the air beside the handle:
+// it leaves the rest of the thing instead.
 Rect startOf(const Node& pressed) {
+  constexpr double kEdge = 20;
   const auto& zones = pressed.children();
   if (zones.size() < 2 || !pressed.drawnBounds().empty()) return boxOf(pressed);
-  return DottedWay::around(zones[1]->toStage().apply(Point{}));
+  const Point spot = zones[1]->toStage().apply(Point{});
+  const Rect around = DottedWay::around(spot);
+  Rect thing = zones[0]->stageBounds();
+  if (spot.x > thing.right() - kEdge) {
+    thing.width = around.x - thing.x;
+  } else if (spot.x < thing.x + kEdge) {
+    thing.width = thing.right() - around.right();
+    thing.x = around.right();
+  } else {
+    return around;
+  }
+  return thing.empty() ? around : thing;
+}
+
+// A prop that draws nothing until the thing is taken up, as a rack that shows only then, is where
+// the first of its later frames that draws anything will show it.
+Rect placeOf(Node& prop) {
+  if (const Rect box = boxOf(prop); !box.empty()) return box;
+  Clip* clip = prop.asClip();
+  if (!clip) return {};
+  for (int frame = clip->currentFrame() + 1; frame <= clip->totalFrames(); ++frame) {
+    const auto ghost = Clip::make(clip->sharedDefinition(), frame);
+    if (const Rect box = ghost->drawnUnder(prop.drawnToStage()); !box.empty()) return box;
+  }
+  return {};
 }
 
 // What the hint draws in front: its arrow.
@@ -90,7 +117,7 @@ void CarryWay::follow() {
   const Rect from = startOf(*pressed);
   const std::optional<Rect> zone = targetIsProp_ ? std::nullopt : zoneOf(*target_);
   targetIsProp_ = !zone;
-  const Rect to = zone ? *zone : boxOf(kitchen_.node(target_->name));
+  const Rect to = zone ? *zone : placeOf(kitchen_.node(target_->name));
   if (to.empty()) return way_.clear();
   Clip& hints = kitchen_.hints();
   std::vector<Rect> obstacles{frontOf(hints)};
