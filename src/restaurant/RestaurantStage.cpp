@@ -165,11 +165,13 @@ void RestaurantStage::layWay() {
   std::vector<Rect> obstacles = wayClearOf_;
   obstacles.push_back(clip("hand_mc").child("tip").drawnBounds());
   if (const Node* cook = bgclip.findDeep("cook")) obstacles.push_back(DottedWay::headOf(*cook));
+  const Node* spot = wayTo_->find("spot");
+  if (!wayToOrigin_ && !spot)
+    return way_.lay(bgclip, wayStart(*wayFrom_), wayEnd(*wayTo_), std::move(obstacles));
   // The piece meant, or the hand that takes a thing, is touched by the way's head.
-  if (const Node* meant = wayToOrigin_ ? wayTo_ : wayTo_->find("spot"))
-    return way_.lay(bgclip, wayStart(*wayFrom_), meant->toStage().apply(Point{}),
-                    std::move(obstacles), kOntoMeant);
-  way_.lay(bgclip, wayStart(*wayFrom_), wayEnd(*wayTo_), std::move(obstacles));
+  const Node& meant = wayToOrigin_ ? *wayTo_ : *spot;
+  way_.lay(bgclip, wayStart(*wayFrom_), meant.toStage().apply(Point{}), std::move(obstacles),
+           kOntoMeant);
 }
 
 void RestaurantStage::hideWay() {
