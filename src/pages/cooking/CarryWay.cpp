@@ -1,5 +1,7 @@
 #include "pages/cooking/CarryWay.h"
 
+#include <cmath>
+
 namespace tovila::cooking {
 namespace {
 
@@ -58,10 +60,24 @@ Rect frontOf(const Node& node) {
   return bounds;
 }
 
+// Where the way goes into the target. Into a thing that stands beside the one carried it hops
+// up and over, and its head comes down into the thing's top, its opening, and not onto the
+// near wall of it, where its middle would have it.
+std::pair<Point, double> aimOf(const Rect& from, const Rect& to) {
+  constexpr double kNear = 300;     // between the middles, side by side
+  constexpr double kOpening = 0.3;  // how far down the target its opening lies, as a part of it
+  constexpr double kInto = 16;      // how far short of the opening's middle the head stops
+  const Point along = to.centre() - from.centre();
+  const bool beside = std::abs(along.x) > std::abs(along.y) && from.y < to.bottom() &&
+                      to.y < from.bottom() && std::hypot(along.x, along.y) < kNear;
+  if (!beside) return {to.centre(), DottedWay::kShort};
+  return {Point{to.centre().x, to.y + to.height * kOpening}, kInto};
+}
+
 }  // namespace
 
 void CarryWay::show(const Node& pressed, const DragStep& drop) {
-  show(pressed, Target{kitchen_.parts.hints, drop.hint, drop.target});
+  show(pressed, Target{kitchen_.parts.hints, drop.hint, drop.target, false, true});
 }
 
 // A stroke's zones lie round the middle of its beads, the origin of the group that holds them;
@@ -123,7 +139,9 @@ void CarryWay::follow() {
   std::vector<Rect> obstacles{frontOf(hints)};
   if (!kitchen_.parts.cook.empty())
     obstacles.push_back(DottedWay::headOf(kitchen_.node(kitchen_.parts.cook)));
-  way_.lay(*hints.parent(), from, to.centre(), std::move(obstacles));
+  const auto [aim, stopShort] =
+      target_->dropInto ? aimOf(from, to) : std::pair{to.centre(), DottedWay::kShort};
+  way_.lay(*hints.parent(), from, aim, std::move(obstacles), stopShort);
 }
 
 }  // namespace tovila::cooking

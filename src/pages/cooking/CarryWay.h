@@ -32,7 +32,8 @@ class CarryWay {
     std::string clip;
     int frame = 1;
     std::string name;
-    bool middle = false;  // of the group that holds the zone, rather than of the zone
+    bool middle = false;    // of the group that holds the zone, rather than of the zone
+    bool dropInto = false;  // what is carried goes into it, rather than working on it
   };
 
   void show(const Node& pressed, Target target);

@@ -1,4 +1,6 @@
 #include "CookingRun.h"
+#include "pages/cooking/CarryWay.h"
+#include "support/WayHead.h"
 
 namespace tovila::cooking {
 namespace {
@@ -17,6 +19,24 @@ TEST_F(TrifleTest, TheStepsRunInOrderAndOnlyTheMixersWaitToBeSwitchedOff) {
               ElementsAre("funSS13", "funXX6", "funXX10", "funXX14", "funXX22", "funXX26",
                           "funXX33", "funXX46", "funXX53", "funXX633", "funXX72", "funXX79"));
   EXPECT_THAT(audio.loops(), testing::IsEmpty());
+}
+
+// Side by side, the way hops over into the jug's top rather than onto its near wall.
+TEST_F(TrifleTest, TheWayFromTheBowlEndsInTheTopOfTheJugBesideIt) {
+  cookUntil("funSS23");
+  const Node* way = nullptr;
+  for (int waits = 0; !way && waits < 40; ++waits) {
+    player.wait(100ms);
+    way = player.shown(CarryWay::kName);
+  }
+  ASSERT_NE(way, nullptr);
+  const Node* head = wayHead(*way);
+  ASSERT_NE(head, nullptr);
+  const Point tip = head->toStage().apply(Point{});
+  const Point jug = player.screen().findDeep("thingsA23")->toStage().apply(Point{});
+  EXPECT_NEAR(tip.x, jug.x, 60) << "over its opening";
+  const Point ahead = head->toStage().apply(Point{1, 0}) - tip;
+  EXPECT_GT(std::abs(ahead.y), std::abs(ahead.x)) << "it comes down into it, steeply";
 }
 
 // The rack is the target itself, and has no size until the tin is taken out.
