@@ -218,6 +218,55 @@ std::vector<Cover> above(const Clip& underneath) {
   return covers;
 }
 
+// The first layer that covers the dessert, as its glaze does. Where one of its pictures leaves a
+// gap with itself all round that another of its pictures fills in, as a doughnut's ring fills in
+// the hole of its glaze, the dessert has a hole; a gap that shows the dessert itself, as between
+// the lines of a drizzle, is only the pattern.
+class Holes {
+ public:
+  Holes(const DropSpot& drop, const Rect& dessert) {
+    const Clip* plate = underneath(drop);
+    for (const Clip* layer : drop.placed) {
+      const int frame = layer->currentFrame();
+      if (layer == plate || !layer->shown() || frame < 1 || frame >= kEmptyLayer) continue;
+      const Rect drawn = layer->drawnBounds();
+      if (area(drawn) >= kSurface * area(dessert) || drawn.width >= kSpan * dessert.width) {
+        gather(*layer);
+        return;
+      }
+    }
+  }
+
+  // At a hole, or just above one, where an arrow coming down would seem to point into it.
+  bool at(Point p) const {
+    return std::ranges::any_of(pictures_, [&](const Cover& picture) {
+      return holed(picture, p) || holed(picture, {p.x, p.y + kStep}) ||
+             holed(picture, {p.x, p.y + 2 * kStep});
+    });
+  }
+
+ private:
+  bool holed(const Cover& picture, Point p) const {
+    constexpr double kReach = 3 * kStep;  // a gap wider than this is beside the picture
+    constexpr std::array<Point, 4> kAround{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+    if (!picture.bounds().contains(p) || picture(p)) return false;
+    const bool filled = std::ranges::any_of(
+        pictures_, [&](const Cover& other) { return &other != &picture && other(p); });
+    return filled && std::ranges::all_of(kAround, [&](Point towards) {
+             for (double reach = kNear; reach <= kReach; reach += kNear)
+               if (picture(p + towards * reach)) return true;
+             return false;
+           });
+  }
+  void gather(const Node& node) {
+    if (node.asSprite()) pictures_.emplace_back(node, node.toStage());
+    for (const auto& child : node.children())
+      if (child->visible && !child->isMask) gather(*child);
+  }
+
+  std::vector<Cover> pictures_;
+};
+
 struct Best {
   std::optional<Point> spot;
   double score = -std::numeric_limits<double>::infinity();
@@ -234,13 +283,15 @@ std::optional<Point> onTop(const DropSpot& drop, const Rect& dessert, const Topp
   // Not on a plate or a mat, where it shows from under the dessert.
   const Clip* plate = underneath(drop);
   const std::vector<Cover> onPlate = plate ? above(*plate) : std::vector<Cover>{};
+  const Holes holes(drop, dessert);
   // Each spot is asked about again as the neighbour of others: the answers are kept.
   std::unordered_map<std::int64_t, bool> known;
   const auto solid = [&](Point p) {
     const std::int64_t key = std::llround(p.x) * 65536 + std::llround(p.y);
     if (const auto found = known.find(key); found != known.end()) return found->second;
-    return known[key] = body(p) && (!plate || std::ranges::any_of(
-                                                  onPlate, [p](const Cover& c) { return c(p); }));
+    return known[key] =
+               body(p) && !holes.at(p) &&
+               (!plate || std::ranges::any_of(onPlate, [p](const Cover& c) { return c(p); }));
   };
   Rect plain;
   eachSpot(dessert, [&](Point p) {

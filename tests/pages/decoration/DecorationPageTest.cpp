@@ -11,6 +11,18 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// Each doughnut's clip draws its ring first and its glaze over it.
+bool glazeCovers(const Node& node, Point onStage) {
+  const auto& children = node.children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const Node& child = *children[i];
+    if (!child.visible) continue;
+    if (child.asSprite() ? i > 0 && child.covers(onStage) : glazeCovers(child, onStage))
+      return true;
+  }
+  return false;
+}
+
 class Decorating : public testing::Test {
  protected:
   void visit(const std::string& label, Millis stay = 3s) {
@@ -80,6 +92,11 @@ TEST_F(Decorating, GlazeMustLandOnTheDoughnutsWhileOtherToppingsMayLandOnThePlat
   player.tap("butM1");
   player.pressOn(player.waitFor("aa2"));
   EXPECT_TRUE(pointsOnto("plateMc/deco1"));
+  // Not into a doughnut's hole, which the ring's picture fills in under the glaze: the glaze
+  // itself is at the tip and just below it.
+  const Point tip = hint.toStage().apply(Point{});
+  for (const Point p : {tip, Point{tip.x, tip.y + 16}, Point{tip.x, tip.y + 32}})
+    EXPECT_TRUE(glazeCovers(clip("plateMc/deco1"), p)) << p.x << "," << p.y;
   player.jumpTo(rim);
   EXPECT_THAT(soundsOf([&] { player.release(); }), ElementsAre("wrong"));
   EXPECT_FALSE(hint.visible);
