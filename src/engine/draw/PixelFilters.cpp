@@ -24,16 +24,22 @@ std::uint32_t recoloured(std::uint32_t pixel, const ColourMatrix& matrix) {
   return premultiplied(out[0], out[1], out[2], out[3]);
 }
 
-// Blurs each row with a box, and turns rows into columns so that the next pass blurs those.
+// Blurs each row with a box, and turns rows into columns so that the next pass blurs those. The
+// mean is looked up, as dividing at every pixel took most of the time.
 std::vector<int> blurredAndTurned(const std::vector<int>& values, int width, int height,
                                   int radius) {
+  const int span = 2 * radius + 1;
+  std::vector<int> mean(static_cast<std::size_t>(255 * span + 1));
+  for (std::size_t total = 0; total < mean.size(); ++total)
+    mean[total] = static_cast<int>(total) / span;
   std::vector<int> turned(values.size());
   for (int y = 0; y < height; ++y) {
-    const auto at = [&](int x) { return x >= 0 && x < width ? values[y * width + x] : 0; };
+    const int* row = &values[static_cast<std::size_t>(y) * width];
+    const auto at = [&](int x) { return x >= 0 && x < width ? row[x] : 0; };
     int total = 0;
     for (int x = -radius; x < width; ++x) {
       total += at(x + radius) - at(x - radius - 1);
-      if (x >= 0) turned[x * height + y] = total / (2 * radius + 1);
+      if (x >= 0) turned[static_cast<std::size_t>(x) * height + y] = mean[total];
     }
   }
   return turned;
@@ -43,6 +49,7 @@ void addGlow(const Bitmap& picture, const Glow& glow, double scale) {
   const int width = picture.width();
   const int height = picture.height();
   std::vector<int> halo;
+  halo.reserve(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) halo.push_back(static_cast<int>(picture.row(y)[x] >> 24));
   const int radius = std::max(1, static_cast<int>(glow.radius * scale / 2));
