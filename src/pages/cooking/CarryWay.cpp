@@ -91,10 +91,6 @@ bool CarryWay::show(const Node& pressed, const StrokeStep& stroke) {
   return true;
 }
 
-void CarryWay::show(const Node& tool, const RubStep& rub) {
-  show(tool, Target{kitchen_.parts.hints, rub.hint, rub.area});
-}
-
 void CarryWay::show(const Node& pressed, Target target) {
   pressed_ = pressed.weak_from_this();
   target_ = std::move(target);

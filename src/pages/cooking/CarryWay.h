@@ -1,7 +1,7 @@
 // While a cooking prompt asks for a thing to be picked up and nothing is in the hand yet, the
 // dotted way runs from the thing to where it will be dropped: a zone of the drop's hint frame or
 // a prop. A tool taken up for a stroke is carried to its work too: the way runs to the middle of
-// the stroke it will make; and so is one loaded in the hand away from the patch it spreads over.
+// the stroke it will make.
 #pragma once
 
 #include "pages/cooking/Kitchen.h"
@@ -22,8 +22,6 @@ class CarryWay {
   // Whether it shows: not where the stroke sets out from the press itself, as a handle is
   // pulled from where it is taken.
   bool show(const Node& pressed, const StrokeStep& stroke);
-  // From a tool in the hand, such as a loaded spoon, to the patch it is to spread over.
-  void show(const Node& tool, const RubStep& rub);
   void hide();
 
  private:

@@ -62,9 +62,6 @@ void StepChain::begin(std::size_t task) {
   if (const auto* drop = awaited<DragStep>()) hint = drop->hint;
   if (const auto* rub = awaited<RubStep>()) hint = rub->hint;
   showFrame(recipe_.parts.hints, hint);
-  // A tool loaded elsewhere is first carried to its patch.
-  if (const auto* rub = awaited<RubStep>(); rub && !touches(rub->area))
-    way_.show(hand_.hitMc(), *rub);
   tapCue::show(kitchen_.hints(), false);
   if (const auto* stroke = awaited<StrokeStep>()) showFrame(recipe_.parts.strokes, stroke->arrow);
   if (const auto* trace = awaited<TraceStep>()) showFrame(recipe_.parts.traces, trace->line);
@@ -168,7 +165,6 @@ void StepChain::trace() {
 // The fill's last frame calls the next step, which puts the tool away.
 void StepChain::rub(const RubStep& rub) {
   if (!touches(rub.area)) return;
-  way_.hide();
   Clip& fill = kitchen_.clip(rub.fill);
   kitchen_.run(task_->onSuccess);
   if (fill.currentFrame() + 1 >= fill.totalFrames()) task_ = nullptr;

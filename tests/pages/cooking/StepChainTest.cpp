@@ -180,25 +180,6 @@ TEST_F(StepChainTest, ATakenUpToolShowsTheWayToItsStroke) {
   EXPECT_LT(std::hypot(tip.x - middle.x, tip.y - middle.y), 80);
 }
 
-// A tool loaded away from its patch is carried there first; the way goes once it is on the patch.
-TEST_F(StepChainTest, ALoadedToolShowsTheWayToItsPatchUntilItIsOnIt) {
-  player.jumpTo(kWall);
-  start(step("asks")
-            .does(scene(18), setX("itemMz33", 640), setFrame("itemMz33", 3))
-            .carry(46)
-            .rub(60, "hitMc59", "itemMz33/decoMc")
-            .then(10ms, "after"));
-  const Node* way = player.shown(CarryWay::kName);
-  ASSERT_NE(way, nullptr);
-  const Node* head = wayHead(*way);
-  ASSERT_NE(head, nullptr);
-  EXPECT_TRUE(page->view().findDeep("hitMc59")->stageBounds().grown(80).contains(
-      head->toStage().apply(Point{})));
-
-  player.jumpTo(middleOf("hitMc59"));
-  EXPECT_EQ(player.shown(CarryWay::kName), nullptr);
-}
-
 // Every other press that does not pick a thing up to carry it is a tap; the arrow shows it, on the
 // thing pressed, until it is made.
 enum class Press { Tap, ToolForAStroke, Pick };
