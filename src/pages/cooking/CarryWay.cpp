@@ -1,5 +1,6 @@
 #include "pages/cooking/CarryWay.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovila::cooking {
@@ -74,6 +75,25 @@ std::pair<Point, double> aimOf(const Rect& from, const Rect& to) {
   return {Point{to.centre().x, to.y + to.height * kOpening}, kInto};
 }
 
+// The other things on the screen beside the one the way leaves, as the other tools on a rack or a
+// pot between a scoop and its tub: the way goes round them, so that none of them looks like the one
+// meant or the place it goes. Whatever holds the thing the way leaves, or where it goes, is passed,
+// and so are the cues and the cook, whose face alone the way keeps clear of.
+void besideOf(const Node& node, Point from, Point to, const std::vector<const Node*>& passed,
+              std::vector<Rect>& beside) {
+  for (const auto& child : node.children()) {
+    if (!child->visible || child->isMask || child->name == CarryWay::kName ||
+        std::ranges::any_of(passed, [&](const Node* held) { return child->contains(*held); }))
+      continue;
+    const Rect box = child->drawnBounds();
+    if (box.empty()) continue;
+    if (box.contains(from))
+      besideOf(*child, from, to, passed, beside);
+    else if (!box.contains(to))
+      beside.push_back(box);
+  }
+}
+
 }  // namespace
 
 void CarryWay::show(const Node& pressed, const DragStep& drop) {
@@ -122,7 +142,8 @@ std::optional<Rect> CarryWay::zoneOf(const Target& target) const {
   return box;
 }
 
-// The way keeps clear of the cook's face, the hint's arrow and the thing itself.
+// The way keeps clear of the cook's face, the hint's arrow, the thing itself and the things beside
+// it.
 void CarryWay::follow() {
   const auto pressed = pressed_.lock();
   if (!pressed || !pressed->shown()) return way_.clear();
@@ -137,6 +158,11 @@ void CarryWay::follow() {
     obstacles.push_back(DottedWay::headOf(kitchen_.node(kitchen_.parts.cook)));
   const auto [aim, stopShort] =
       target_->dropInto ? aimOf(from, to) : std::pair{to.centre(), DottedWay::kShort};
+  std::vector<const Node*> passed;
+  for (const std::string& part :
+       {kitchen_.parts.hints, kitchen_.parts.strokes, kitchen_.parts.traces, kitchen_.parts.cook})
+    if (!part.empty()) passed.push_back(&kitchen_.node(part));
+  besideOf(*hints.parent(), from.centre(), aim, passed, obstacles);
   way_.lay(*hints.parent(), from, aim, std::move(obstacles), stopShort);
 }
 
