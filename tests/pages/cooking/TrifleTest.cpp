@@ -39,6 +39,29 @@ TEST_F(TrifleTest, TheWayFromTheBowlEndsInTheTopOfTheJugBesideIt) {
   EXPECT_GT(std::abs(ahead.y), std::abs(ahead.x)) << "it comes down into it, steeply";
 }
 
+// Over the scissors or the mixer, the knife's way would make them look like the tool to take.
+TEST_F(TrifleTest, TheKnifesWayGoesRoundTheOtherToolsOnTheRack) {
+  cookUntil("funXX6");
+  ASSERT_TRUE(cook.act()) << "the strawberry is put on the board";
+  const Node* way = nullptr;
+  for (int waits = 0; !way && waits < 40; ++waits) {
+    player.wait(100ms);
+    if (lastStep() == "funXX7") way = player.shown(CarryWay::kName);
+  }
+  ASSERT_NE(way, nullptr);
+  ASSERT_TRUE(player.root().dragMc.idle()) << "the knife is still on the rack";
+  std::vector<Point> beads;
+  collectBeads(*way, beads);
+  ASSERT_FALSE(beads.empty());
+  const auto& hooks = player.screen().findDeep("stickPanelM")->children();
+  ASSERT_EQ(hooks.size(), 4U) << "the board and three hooks";
+  for (const std::size_t other : {2U, 3U}) {
+    const Rect tool = hooks[other]->drawnBounds();
+    ASSERT_FALSE(tool.empty());
+    for (const Point bead : beads) EXPECT_FALSE(tool.contains(bead)) << "hook " << other;
+  }
+}
+
 // The rack is the target itself, and has no size until the tin is taken out.
 TEST_F(TrifleTest, ASpongeThatMissesTheCoolingRackGoesBackIntoTheOven) {
   cookUntil("funXX52");
