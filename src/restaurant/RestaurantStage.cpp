@@ -120,11 +120,14 @@ void RestaurantStage::hintTap(Point spot, Aim aim) {
 }
 
 void RestaurantStage::hintTapFrom(Point tip, double turn) {
-  Node& hand = showHint(tip);
-  Node& arrow = hand.child("tip");
+  hintFrom(tip, turn);
+  tapCue::show(clip("hand_mc"), true);
+}
+
+void RestaurantStage::hintFrom(Point tip, double turn) {
+  Node& arrow = showHint(tip).child("tip");
   arrow.moveTo({});
   arrow.rotation = turn;
-  tapCue::show(hand, true);
 }
 
 void RestaurantStage::hintOver(const Node& node, double height) {

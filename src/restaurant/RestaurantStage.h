@@ -60,6 +60,8 @@ class RestaurantStage {
   // The arrow comes onto `tip` turned by `turn` from straight down: 180 comes up from below, onto
   // a handle that has knobs and dials over it; -90 comes in from the left, pushing a door shut.
   void hintTapFrom(Point tip, double turn);
+  // The same for a hint that waits for a drop: onto a hand held out beside a face, from aside.
+  void hintFrom(Point tip, double turn);
   // The hint stands `height` over the node's origin, and its arrow reaches down to the node.
   void hintOver(const Node& node, double height);
   void hideHint();

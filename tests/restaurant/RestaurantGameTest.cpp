@@ -219,11 +219,19 @@ TEST_F(Restaurant, TheSpoonCoversTheSameGroundEmptyOrFull) {
   EXPECT_EQ(ground(1), ground(2));
 }
 
+// The arrow over the bill in the hand points at the customer's held-out hand, clear of her face
+// and of the basket below.
 TEST_F(Restaurant, OnlyTheCustomerTakesTheBill) {
   startAt("bg2");
   moves(12);
   pick("objecth");
   ASSERT_EQ(frame("objecth"), 7);
+  const Node& arrow = player.screen().child("hand_mc/tip");
+  const Point tip = arrow.toStage().apply(Point{});
+  const Point hand = player.screen().child("ModelF1/spot").toStage().apply(Point{});
+  EXPECT_LT(std::hypot(tip.x - hand.x, tip.y - hand.y), 10);
+  const Rect face = DottedWay::headOf(*player.screen().findDeep("cook"));
+  EXPECT_FALSE(arrow.drawnBounds().overlaps(face));
   for (const char* elsewhere : {"bucket/hitMc", "bucket", "place/hitMc"}) {
     SCOPED_TRACE(elsewhere);
     dropAt(middle(elsewhere));

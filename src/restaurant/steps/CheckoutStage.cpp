@@ -11,6 +11,8 @@ constexpr Point kBeltStart{-165, 468};
 constexpr Point kBeltEnd{134, 468};
 constexpr Point kBillPlace{746, 415};
 constexpr double kHintHeight = 150;
+// The arrow comes down onto the customer's held-out hand from her side, away from her face.
+constexpr double kOntoHandTurn = -45;
 
 }  // namespace
 
@@ -31,7 +33,7 @@ void CheckoutStage::billdelay1st() {
   objecth_.moveTo(kBeltStart);
   stage.slideIn(objecth_, kBeltEnd, [this] {
     stage.clip("run").stop();
-    billdelayst(stage.clip("place"), kHintHeight, [this] { scan(); });
+    billdelayst(stage.clip("place"), [this] { scan(); });
   });
 }
 
@@ -40,14 +42,17 @@ void CheckoutStage::standsOut(bool wanted) {
   if (auto* look = dynamic_cast<Clip*>(objecth_.find("wanted"))) standOut(*look, wanted);
 }
 
-void CheckoutStage::billdelayst(const Node& target, double hintHeight, Action dropped) {
+void CheckoutStage::billdelayst(const Node& target, Action dropped) {
   stage.hintOver(objecth_, kHintHeight);
   standsOut(true);
   stage.showWay(objecth_, target);
-  stage.onNextPress(objecth_, [this, &target, hintHeight, dropped = std::move(dropped)] {
+  stage.onNextPress(objecth_, [this, &target, dropped = std::move(dropped)] {
     standsOut(false);
     stage.sound("btns");
-    stage.hintOver(target, hintHeight);
+    if (const Node* hand = target.find("spot"))
+      stage.hintFrom(target.position() + hand->position(), kOntoHandTurn);
+    else
+      stage.hintOver(target, kHintHeight);
     stage.carry(objecth_, [this, &target, dropped] {
       const Node* zone = target.find("hitMc");
       if (objecth_.overlaps(zone ? *zone : target)) dropped();
@@ -63,8 +68,7 @@ void CheckoutStage::scan() {
   Clip& scanner = stage.clip("scan");
   scanner.raise();
   scanner.gotoAndPlay(2);
-  stage.scope.after(2s,
-                    [this] { billdelayst(stage.clip("bucket"), kHintHeight, [this] { pack(); }); });
+  stage.scope.after(2s, [this] { billdelayst(stage.clip("bucket"), [this] { pack(); }); });
 }
 
 void CheckoutStage::pack() {
@@ -84,7 +88,7 @@ void CheckoutStage::billfunst() {
   objecth_.gotoAndStop(kProducts + 1);
   objecth_.moveTo(kBillPlace);
   objecth_.visible = true;
-  stage.scope.after(2s, [this] { billdelayst(stage.clip("ModelF1"), 50, [this] { pay(); }); });
+  stage.scope.after(2s, [this] { billdelayst(stage.clip("ModelF1"), [this] { pay(); }); });
 }
 
 void CheckoutStage::pay() {

@@ -13,8 +13,9 @@ class CheckoutStage : public StepOf<Checkout> {
 
  private:
   void billdelay1st();  // the next product comes in
-  // Hints at `objecth` until it is picked, and from then on at `target`, over which `dropped` runs.
-  void billdelayst(const Node& target, double hintHeight, Action dropped);
+  // Hints at `objecth` until it is picked, and from then on at `target`, or at the hand that it
+  // marks as its `spot`; `dropped` runs once it is let go over `target`.
+  void billdelayst(const Node& target, Action dropped);
   void standsOut(bool wanted);
   void scan();
   void pack();
