@@ -101,7 +101,7 @@ void ApplianceStep::dropRaw() {
 
 void ApplianceStep::startfun1() {
   Node& inside = ovan_.child("item2");
-  stage.hintAt(ovan_.position() + hints().finished);
+  stage.hintAt(ovan_.position() + hints().finished, {.onto = &inside});
   stage.showWay(inside, place_);
   stage.onNextPress(inside, [this, &inside] {
     Node& carried = isOven() ? inside : stage.clip("onk");
