@@ -38,11 +38,12 @@ class Restaurant : public testing::Test {
   void moves(int count) {
     for (int i = 0; i < count; ++i) makeRestaurantMove(player);
   }
-  void pick(std::string_view path) {
+  Node& offered(std::string_view path) {
     Node& item = player.waitFor(path);
     player.waitUntil("it to be offered", [&] { return item.buttonMode; });
-    player.pressOn(item);
+    return item;
   }
+  void pick(std::string_view path) { player.pressOn(offered(path)); }
   void dropAt(Point place) {
     player.jumpTo(place);
     player.press();
@@ -256,8 +257,7 @@ TEST_F(Restaurant, AnOfferShowsTheWayUntilTheThingIsInTheHand) {
     SCOPED_TRACE(offer.stage);
     startAt(offer.stage);
     moves(offer.moves);
-    Node& item = player.waitFor(offer.item);
-    player.waitUntil("it to be offered", [&] { return item.buttonMode; });
+    Node& item = offered(offer.item);
     const Node* way = player.shown(DottedWay::kName);
     ASSERT_NE(way, nullptr);
     const Node* head = wayHead(*way);
@@ -290,8 +290,7 @@ TEST_F(Restaurant, TheWayEndsOnWhatTakesTheThing) {
     SCOPED_TRACE(offer.stage);
     startAt(offer.stage);
     moves(offer.moves);
-    Node& item = player.waitFor(offer.item);
-    player.waitUntil("it to be offered", [&] { return item.buttonMode; });
+    offered(offer.item);
     const Node* way = player.shown(DottedWay::kName);
     ASSERT_NE(way, nullptr);
     const Point tip = wayHead(*way)->toStage().apply(Point{});
