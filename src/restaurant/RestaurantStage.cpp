@@ -163,18 +163,23 @@ void RestaurantStage::showWay(const Node& thing, const Node& to, bool toOrigin,
 }
 
 // Laid on the stage, so that it keeps to it also while the room is zoomed in; in front, clear of
-// the hint's arrow, of the cook's or customer's face and of what the step names.
+// the hint's arrow, of the cook or customer over the counter (of her face alone where the way ends
+// in her hand) and of what the step names.
 void RestaurantStage::layWay() {
   std::vector<Rect> obstacles = wayClearOf_;
   obstacles.push_back(clip("hand_mc").child("tip").drawnBounds());
-  if (const Node* cook = bgclip.findDeep("cook")) obstacles.push_back(DottedWay::headOf(*cook));
   const Node* spot = wayTo_->find("spot");
-  if (!wayToOrigin_ && !spot)
-    return way_.lay(bgclip, wayStart(*wayFrom_), wayEnd(*wayTo_), std::move(obstacles));
+  const bool ontoMeant = wayToOrigin_ || spot;
+  const Point end = !ontoMeant     ? wayEnd(*wayTo_)
+                    : wayToOrigin_ ? wayTo_->toStage().apply(Point{})
+                                   : spot->toStage().apply(Point{});
+  if (const Node* cook = bgclip.findDeep("cook")) {
+    const Rect bust = DottedWay::bustOf(*cook);
+    obstacles.push_back(bust.contains(end) ? DottedWay::headOf(*cook) : bust);
+  }
   // The piece meant, or the hand that takes a thing, is touched by the way's head.
-  const Node& meant = wayToOrigin_ ? *wayTo_ : *spot;
-  way_.lay(bgclip, wayStart(*wayFrom_), meant.toStage().apply(Point{}), std::move(obstacles),
-           kOntoMeant);
+  way_.lay(bgclip, wayStart(*wayFrom_), end, std::move(obstacles),
+           ontoMeant ? kOntoMeant : DottedWay::kShort);
 }
 
 void RestaurantStage::hideWay() {

@@ -23,6 +23,7 @@ constexpr double kLeastBow = 24;
 constexpr double kRoomy = 300;
 constexpr double kBead = 14;    // half a bead, and room round it
 constexpr double kHead = 0.45;  // a face, as a part of the person's height from the top
+constexpr double kBust = 0.6;   // down to the waist, where a counter hides the rest
 constexpr int kSamples = 24;
 constexpr double kRelaid = 2;  // what the way must move before it is laid anew
 
@@ -67,6 +68,11 @@ double bowFor(double length) {
 Rect DottedWay::headOf(const Node& person) {
   const Rect drawn = person.drawnBounds();
   return Rect{drawn.x, drawn.y, drawn.width, drawn.height * kHead};
+}
+
+Rect DottedWay::bustOf(const Node& person) {
+  const Rect drawn = person.drawnBounds();
+  return Rect{drawn.x, drawn.y, drawn.width, drawn.height * kBust};
 }
 
 Rect DottedWay::around(Point spot) {

@@ -21,6 +21,8 @@ class DottedWay {
 
   // What of a person the way keeps clear of: the face.
   static Rect headOf(const Node& person);
+  // What shows of a person who stands behind a counter: the face, the arms and the apron.
+  static Rect bustOf(const Node& person);
   // What a way leaves from where a thing marks the one spot of it that is meant.
   static Rect around(Point spot);
 

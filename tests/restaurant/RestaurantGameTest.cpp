@@ -299,6 +299,20 @@ TEST_F(Restaurant, TheWayEndsOnWhatTakesTheThing) {
   }
 }
 
+// The cook stands between the pops and the fridge: over her apron, the way would seem to end on
+// her, so it keeps below her, over the counter.
+TEST_F(Restaurant, TheWayKeepsClearOfTheCookOverTheCounter) {
+  startAt("bg10");
+  moves(1);
+  offered("item1");
+  const Node* way = player.shown(DottedWay::kName);
+  ASSERT_NE(way, nullptr);
+  const std::vector<Point> beads = wayBeads(*way);
+  ASSERT_FALSE(beads.empty());
+  const Rect cook = DottedWay::bustOf(*player.screen().findDeep("cook"));
+  for (const Point bead : beads) EXPECT_FALSE(cook.contains(bead)) << bead.x << ", " << bead.y;
+}
+
 // The oven's door waits for a tap, and then the dish beside it to be carried in: the arrow shows
 // the tap, on the door itself, and is plain again once the dish is offered.
 TEST_F(Restaurant, TheArrowShowsATapOnlyWhileATapIsAwaited) {
