@@ -73,6 +73,22 @@ TEST(Library, AClipReadAheadAndLetGoIsReadAfreshWhenAskedFor) {
   EXPECT_EQ(library.make("t/screens:a")->totalFrames(), 3);
 }
 
+// An advert break names the restaurant that it leads back to while that restaurant is being left.
+TEST(Library, AClipInUseWhenReadAheadOutlivesWhatUsedIt) {
+  Workshop workshop;
+  std::string clips = R"(<clips><clip id="a" frames="2"/>)";
+  for (int i = 0; i < 40; ++i) clips += "<clip id=\"other" + std::to_string(i) + "\"/>";
+  workshop.folder.write("clips/t/screens.xml", clips + "</clips>");
+  Library& library = *workshop.library;
+  auto screen = library.make("t/screens:a");
+  library.readAhead({"t/screens:a"});
+  screen.reset();
+  // As many others as would push it out of those kept after use.
+  for (int i = 0; i < 40; ++i) library.make("t/screens:other" + std::to_string(i));
+  workshop.folder.write("clips/t/screens.xml", R"(<clips><clip id="a" frames="3"/></clips>)");
+  EXPECT_EQ(library.make("t/screens:a")->totalFrames(), 2);
+}
+
 TEST(Library, AnUnknownChildLabelOrFrameNamesTheClip) {
   Workshop workshop;
   Clip& clip = workshop.show(R"(<clip id="main" frames="2"/>)");

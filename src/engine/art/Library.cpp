@@ -68,7 +68,11 @@ void Library::readAhead(const std::vector<std::string>& names) {
   });
   for (const std::string& name : names) {
     const auto known = definitions_.find({name, {}});
-    if (known == definitions_.end() || known->second.expired()) ahead_.try_emplace(name);
+    Definition inUse = known == definitions_.end() ? nullptr : known->second.lock();
+    if (inUse)
+      ahead_.try_emplace(name, Ahead{.state = Ahead::State::Done, .definition = std::move(inUse)});
+    else
+      ahead_.try_emplace(name);
   }
   if (!aheadReader_.joinable() && !ahead_.empty())
     aheadReader_ = std::jthread([this](const std::stop_token& stop) { readAheadUntil(stop); });

@@ -37,8 +37,9 @@ class Library {
     return Clip::make(definition(name, params));
   }
   // Starts reading these clips on another thread, so that asking for one of them later does not
-  // wait for its files. What was read ahead before and is not among them is let go; a fault is
-  // thrown when the clip is asked for.
+  // wait for its files. One that is in use now is held, so that it outlives the screen that uses
+  // it. What was read ahead before and is not among them is let go; a fault is thrown when the
+  // clip is asked for.
   void readAhead(const std::vector<std::string>& names);
 
   // Hears of each clip that had to be read, so that its pictures can be got ready.

@@ -14,7 +14,8 @@ Sheet::Sheet(Stage& stage, Library& library, std::string clip, std::string name)
 
 Clip& Sheet::open(Action onBack) {
   close();
-  clip_ = library_.make(clipName_);
+  if (!definition_) definition_ = library_.definition(clipName_);
+  clip_ = Clip::make(definition_);
   clip_->name = name_;
   stage_.insertChild(clip_, kForemost);
   for (const auto type : {event::kDown, event::kUp, event::kMove, event::kClick})

@@ -28,6 +28,9 @@ class Sheet {
   Library& library_;
   std::string clipName_;
   std::string name_;
+  // Kept from the first opening: what the clip shows may be in no screen's use by the next, and
+  // read afresh then it would hold up a frame.
+  std::shared_ptr<const ClipDefinition> definition_;
   std::shared_ptr<Clip> clip_;
   Scope scope_{stage_};
 };
