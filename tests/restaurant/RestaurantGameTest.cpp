@@ -619,9 +619,9 @@ TEST_F(Restaurant, ThePiesStirsTakeTheirNumberOfMoves) {
 }
 
 TEST_F(Restaurant, WhatIsHeldInAStirGoesWithTheHandAsFarAsItReaches) {
-  // The knives saw to and fro, the lemon is rubbed up and down the grater.
+  // The knives go up and down along the cuts that they make, the lemon up and down the grater.
   for (const auto& [stage, along] :
-       {std::tuple{"bg4", Point{1, 0}}, {"bg13", Point{1, 0}}, {"bg3", Point{0, 1}}}) {
+       {std::tuple{"bg4", Point{0, 1}}, {"bg13", Point{0, 1}}, {"bg3", Point{0, 1}}}) {
     SCOPED_TRACE(stage);
     startAt(stage, "page22");
     moves(2);

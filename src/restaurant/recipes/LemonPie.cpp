@@ -23,7 +23,8 @@ const RestaurantRecipe& lemonPie() {
        BowlIn{Point{612, 585}}, SlideIn{"item1", {300, 580}}, ZoomIn{}, SlideIn{"item2", {965, 594}},
        DropIn{{.number = 1, .container = true}},
        DropIn{{2}},
-       Stir{.moves = 2, .bowlFrames = 1, .loaderFrames = 1, .loaderFull = 28, .lastFrame = 33}},
+       Stir{.moves = 2, .bowlFrames = 1, .loaderFrames = 1, .loaderFull = 28, .lastFrame = 33,
+            .follows = {0, 1}}},
      .endDelay = 500ms, .byWayOf = "refresh"},
     {.label = "bg5", .code = "bg2", .offerHeight = 130, .target = {-70, -80}, .steps = {
        BowlIn{Point{626, 510}}, SlideIn{"item1", {852, 580}}, SlideIn{"item2", {1110, 590}},
@@ -88,7 +89,8 @@ const RestaurantRecipe& lemonPie() {
        BowlIn{Point{627, 595}}, SlideIn{"item1", {1104, 574}}, SlideIn{"item2", {235, 581}},
        DropIn{{1}},
        DropIn{{2}},
-       Stir{.moves = 2, .bowlFrames = 1, .loaderFrames = 1, .loaderFull = 41, .lastFrame = 73}},
+       Stir{.moves = 2, .bowlFrames = 1, .loaderFrames = 1, .loaderFull = 41, .lastFrame = 73,
+            .follows = {0, 1}}},
      .endDelay = 500ms},
 
     {.label = "bg14", .steps = {
