@@ -15,6 +15,10 @@ constexpr double kDrop = 50;
 constexpr double kShare = 0.55;
 constexpr double kNarrowest = 60, kWidest = 240;
 constexpr double kShadowAlpha = 0.7;
+// The copy of the thing's outline that it casts just below it and to the right, over whatever it
+// is held above, in stage units: it parts the thing from what is behind it even where that is what
+// it was taken from.
+constexpr double kCastX = 14, kCastY = 30, kCastSoftness = 6, kCastAlpha = 0.5;
 // How much larger the picture shows in the hand.
 constexpr double kGrowth = 1.08;
 // How far an arrow's tip stays over the thing's top, and how tall the arrow is, in stage units.
@@ -50,6 +54,15 @@ void Lift::hold(Node& carried, Node& picture, double tilt) {
   carried_ = carried.weak_from_this();
   picture_ = picture.weak_from_this();
   picture.held = {.pivot = picture.drawnUnder({}).centre(), .grow = kGrowth, .tilt = tilt};
+  ownFilters_ = picture.filters;
+  Filters cast = ownFilters_ ? *ownFilters_ : Filters{};
+  const double scale = std::max(picture.drawnToStage().scaleX(), 1e-3);
+  cast.shadow = Shadow{.colour = kCocoa,
+                       .alpha = kCastAlpha,
+                       .dx = kCastX / scale,
+                       .dy = kCastY / scale,
+                       .radius = kCastSoftness / scale};
+  picture.filters = std::make_shared<const Filters>(cast);
   if (Node* holder = carried.parent()) holder->insertBehind(shadow_, carried);
   fit();
   scope_.listen(stage_, event::kMove, [this](Event&) { fit(); });
@@ -59,7 +72,11 @@ void Lift::hold(Node& carried, Node& picture, double tilt) {
 void Lift::putDown() {
   scope_.reset();
   forEachRider(stage_, true, [](Node& arrow) { arrow.y = 0; });
-  if (const auto picture = picture_.lock()) picture->held = {};
+  if (const auto picture = picture_.lock()) {
+    picture->held = {};
+    picture->filters = std::move(ownFilters_);
+  }
+  ownFilters_.reset();
   picture_.reset();
   carried_.reset();
   shadow_->removeFromParent();

@@ -1,5 +1,6 @@
 // Shows what is carried as lifted into the hand, the same way on every screen: it grows a little
-// and tilts, as a hand holds it up, and a small soft shadow falls apart from it on what lies below.
+// and tilts, as a hand holds it up, a small soft shadow falls apart from it on what lies below, and
+// it casts its own outline just below it on whatever it is held over, even what it was taken from.
 // Neither the shadow nor the picture's growth and tilt changes where the thing is, or what it is
 // dropped on.
 #pragma once
@@ -34,6 +35,7 @@ class Lift {
   std::shared_ptr<Node> shadow_;
   std::weak_ptr<Node> carried_;
   std::weak_ptr<Node> picture_;
+  std::shared_ptr<const Filters> ownFilters_;  // the picture's, given back when it is put down
   Scope scope_;
 };
 

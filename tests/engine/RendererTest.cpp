@@ -134,6 +134,28 @@ TEST_F(RendererTest, RepaintsOnlyWhatChangedAndEndsUpWithTheWholePicture) {
   }
 }
 
+TEST_F(RendererTest, AShadowFallsApartFromItsPictureAndIsRepaintedWholeBandByBand) {
+  Clip& clip = show(R"(<clip id="main" frames="6">
+      <box name="held" x="1:200 6:700" y="300" w="300" h="300" colour="mint"/>
+    </clip>)");
+  clip.child("held").filters = std::make_shared<Filters>(Filters{
+      .shadow = Shadow{.colour = Colour{0}, .alpha = 0.5, .dx = 20, .dy = 40, .radius = 10}});
+  const Bitmap first = renderer.capture(*stage);
+  EXPECT_NEAR(static_cast<int>(colourAt(first, 360, 400) >> 16), 0x80, 4) << "beside the box";
+  EXPECT_NEAR(static_cast<int>(colourAt(first, 200, 480) & 0xFF), 0x7B, 4) << "below it";
+  EXPECT_EQ(colourAt(first, 40, 300), kGround) << "not on the far side";
+  EXPECT_EQ(colourAt(first, 200, 140), kGround);
+
+  const Bitmap window(1280, 720);
+  renderer.setTarget(window);
+  renderer.draw(*stage);
+  for (int frame = 2; frame <= 6; ++frame) {
+    clip.gotoAndStop(frame);
+    renderer.draw(*stage);
+    EXPECT_LE(greatestDifference(window, renderer.capture(*stage)), 8) << frame;
+  }
+}
+
 TEST_F(RendererTest, TheStagesPrintKeepsUpWithTheTreeAsItsShapeChanges) {
   Clip& clip = show(R"(<clip id="main" frames="3">
       <group name="a" x="10"><box name="b" w="9" h="9"/><group name="c"><box w="5" h="5"/></group></group>

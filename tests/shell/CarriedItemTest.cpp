@@ -61,6 +61,10 @@ TEST_F(CarriedItemTest, IsHeldUpOverAShadowThatGoesWithItAndLeavesItsHitAreaAsIt
     EXPECT_NEAR(shadow->stageBounds().centre().x, picture.centre().x, picture.width / 2);
     // The picture shows larger than the thing's own bounds, which are still where it is pressed.
     EXPECT_GT(picture.width, dragMc.clip().stageBounds().width);
+    // It casts its own outline just below it too, on whatever it is held over.
+    const auto& filters = dragMc.clip().filters;
+    ASSERT_TRUE(filters && filters->shadow);
+    EXPECT_GT(filters->shadow->dy, 0);
   }
   EXPECT_EQ(dragMc.hitMc().localBounds(), hit);
   ASSERT_EQ(seenAt(kMenuButton), "arrow");
@@ -68,6 +72,7 @@ TEST_F(CarriedItemTest, IsHeldUpOverAShadowThatGoesWithItAndLeavesItsHitAreaAsIt
   ASSERT_EQ(seenAt(kCounter), "item");
   dragMc.park();
   EXPECT_EQ(run.shown("heldShadow"), nullptr);
+  EXPECT_EQ(dragMc.clip().filters, nullptr);
 }
 
 TEST_F(CarriedItemTest, OnlyAParkThatPutsSomethingAwayStopsTheMixer) {

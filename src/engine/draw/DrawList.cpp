@@ -23,6 +23,17 @@ std::uint64_t identity(const DrawStep& step) {
   return step.look * 2 + (step.kind == DrawStep::Kind::Layer ? 1 : 0);
 }
 
+// The content's box, grown by the halo and the shadow that its filters add round it.
+Rect spreadBy(const Filters& filters, const Rect& box, double scale) {
+  Rect spread = filters.glow ? box.grown(filters.glow->radius * scale) : box;
+  if (const auto& shadow = filters.shadow) {
+    const Rect cast = box.grown(shadow->radius * scale);
+    spread = spread.united(
+        {cast.x + shadow->dx * scale, cast.y + shadow->dy * scale, cast.width, cast.height});
+  }
+  return spread;
+}
+
 }  // namespace
 
 Matrix snapped(const Matrix& matrix) {
@@ -86,8 +97,8 @@ Rect DrawList::addContent(const Node& node, const State& state) {
     steps_.resize(start);
     return {};
   }
-  if (node.filters && node.filters->glow)
-    box = wholePixels(box.grown(node.filters->glow->radius * state.matrix.scaleX()));
+  if (node.filters && node.filters->spreads())
+    box = wholePixels(spreadBy(*node.filters, box, state.matrix.scaleX()));
 
   DrawStep& layer = steps_[start];
   layer.kind = DrawStep::Kind::Layer;

@@ -32,7 +32,7 @@ std::vector<Rect> DrawList::changesSince(const DrawList& before) const {
   const DrawStep* frontmost = before.steps_.data();
   const DrawStep* glowing = nullptr;  // the last layer whose halo follows its content
   for (const DrawStep& step : steps_) {
-    if (step.filters && step.filters->glow) glowing = &step;
+    if (step.filters && step.filters->spreads()) glowing = &step;
     const DrawStep* old = before.find(step);
     if (old) kept[old - before.steps_.data()] = true;
     if (old && old >= frontmost && paintsTheSame(step, *old)) {

@@ -100,8 +100,11 @@ void overlay(const Bitmap& bitmap, cairo_operator_t how, const auto& chooseSourc
 }
 
 void paintLayer(cairo_t* canvas, const DrawStep& layer, Steps inner, Rect area) {
-  // A halo depends on pixels beyond the area that is being repainted.
-  if (layer.filters && layer.filters->glow) area = layer.box;
+  // A halo or a shadow depends on pixels beyond the area that is being repainted, as far as the
+  // filters reach, but no further: a band paints little more than its own rows.
+  if (layer.filters && layer.filters->spreads())
+    area = wholePixels(area.grown(reachOf(*layer.filters, layer.matrix.scaleX())))
+               .intersected(layer.box);
   const Bitmap picture = paintApart(inner.first(layer.content), area);
   if (layer.mask > 0) {
     const Bitmap mask = paintApart(inner.subspan(layer.content), area);
@@ -136,7 +139,7 @@ bool mustWait(Steps steps, const Rect& area) {
   bool waits = false;
   forEachSeen(steps, area, [&](std::size_t i, Rect part) {
     const DrawStep& step = steps[i];
-    if (step.filters && step.filters->glow) part = step.box;
+    if (step.filters && step.filters->spreads()) part = step.box;
     waits = waits || (step.raster && !step.raster->ready()) ||
             (step.kind == DrawStep::Kind::Layer &&
              (mustWait(steps.subspan(i + 1, step.content), part) ||

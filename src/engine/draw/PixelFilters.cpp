@@ -1,6 +1,7 @@
 #include "engine/draw/PixelFilters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tovila {
@@ -45,31 +46,61 @@ std::vector<int> blurredAndTurned(const std::vector<int>& values, int width, int
   return turned;
 }
 
-void addGlow(const Bitmap& picture, const Glow& glow, double scale) {
+// The picture's alpha, blurred `passes` times over.
+std::vector<int> blurredAlpha(const Bitmap& picture, int radius, int passes) {
   const int width = picture.width();
   const int height = picture.height();
-  std::vector<int> halo;
-  halo.reserve(static_cast<std::size_t>(width) * height);
+  std::vector<int> alpha;
+  alpha.reserve(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) halo.push_back(static_cast<int>(picture.row(y)[x] >> 24));
-  const int radius = std::max(1, static_cast<int>(glow.radius * scale / 2));
-  for (int pass = 0; pass < 2; ++pass)
-    halo = blurredAndTurned(blurredAndTurned(halo, width, height, radius), height, width, radius);
+    for (int x = 0; x < width; ++x) alpha.push_back(static_cast<int>(picture.row(y)[x] >> 24));
+  for (int pass = 0; pass < passes; ++pass)
+    alpha = blurredAndTurned(blurredAndTurned(alpha, width, height, radius), height, width, radius);
+  return alpha;
+}
 
-  for (int y = 0; y < height; ++y) {
+// Adds `colour`, as much as `cover` gives of 255, behind the pixel.
+void addBehind(std::uint32_t& pixel, Colour colour, int cover) {
+  const std::uint32_t behind = static_cast<std::uint32_t>(cover) * (255 - (pixel >> 24)) / 255;
+  const auto part = [&](int shift) { return (colour.rgb >> shift & 0xFF) * behind / 255 << shift; };
+  pixel += behind << 24 | part(16) | part(8) | part(0);
+}
+
+void addGlow(const Bitmap& picture, const Glow& glow, double scale) {
+  const int radius = std::max(1, static_cast<int>(glow.radius * scale / 2));
+  const std::vector<int> halo = blurredAlpha(picture, radius, 2);
+  for (int y = 0; y < picture.height(); ++y) {
     std::uint32_t* row = picture.row(y);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t behind =
-          std::min(255, 2 * halo[y * width + x]) * (255 - (row[x] >> 24)) / 255;
-      const auto part = [&](int shift) {
-        return (glow.colour.rgb >> shift & 0xFF) * behind / 255 << shift;
-      };
-      row[x] += behind << 24 | part(16) | part(8) | part(0);
-    }
+    for (int x = 0; x < picture.width(); ++x)
+      addBehind(row[x], glow.colour, std::min(255, 2 * halo[y * picture.width() + x]));
+  }
+}
+
+void addShadow(const Bitmap& picture, const Shadow& shadow, double scale) {
+  const int width = picture.width();
+  const int height = picture.height();
+  const int radius = std::max(1, static_cast<int>(shadow.radius * scale / 2));
+  const std::vector<int> cast = blurredAlpha(picture, radius, 1);
+  const int dx = static_cast<int>(std::lround(shadow.dx * scale));
+  const int dy = static_cast<int>(std::lround(shadow.dy * scale));
+  const int strength = static_cast<int>(std::lround(std::clamp(shadow.alpha, 0.0, 1.0) * 256));
+  for (int y = std::max(0, dy); y < std::min(height, height + dy); ++y) {
+    std::uint32_t* row = picture.row(y);
+    const int* from = &cast[static_cast<std::size_t>(y - dy) * width];
+    for (int x = std::max(0, dx); x < std::min(width, width + dx); ++x)
+      if (from[x - dx] > 0) addBehind(row[x], shadow.colour, from[x - dx] * strength >> 8);
   }
 }
 
 }  // namespace
+
+double reachOf(const Filters& filters, double scale) {
+  double reach = filters.glow ? filters.glow->radius : 0;
+  if (const auto& shadow = filters.shadow)
+    reach =
+        std::max(reach, shadow->radius / 2 + std::max(std::abs(shadow->dx), std::abs(shadow->dy)));
+  return std::ceil(reach * scale) + 1;
+}
 
 void applyFilters(const Bitmap& picture, const Filters& filters, double scale) {
   if (filters.colourMatrix) {
@@ -79,6 +110,7 @@ void applyFilters(const Bitmap& picture, const Filters& filters, double scale) {
     }
   }
   if (filters.glow) addGlow(picture, *filters.glow, scale);
+  if (filters.shadow) addShadow(picture, *filters.shadow, scale);
   picture.markChanged();
 }
 
