@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/DataFile.h"
 #include "engine/art/ClipReader.h"
@@ -32,6 +33,8 @@ std::shared_ptr<const Picture> Library::picture(const std::string& name) {
   const std::string file = "pictures/" + name.substr(0, hash) + ".svg";
   const std::string part = hash == std::string::npos ? "" : name.substr(hash + 1);
   auto picture = std::make_shared<const Picture>(file, read(file), part, styleSheet_);
+  // Measured by the thread that reads, which is mostly not the one that draws.
+  picture->bounds();
   // Should the other thread have read it meanwhile, both keep to the first.
   const std::lock_guard lock(mutex_);
   return pictures_.emplace(name, std::move(picture)).first->second;
@@ -63,8 +66,10 @@ void Library::keep(const Key& key, const Definition& definition) {
 
 void Library::readAhead(const std::vector<std::string>& names) {
   std::unique_lock lock(mutex_);
-  std::erase_if(ahead_, [&](const auto& entry) {
-    return std::ranges::find(names, entry.first) == names.end();
+  std::erase_if(ahead_, [&](auto& entry) {
+    if (std::ranges::find(names, entry.first) != names.end()) return false;
+    if (entry.second.definition) unwanted_.push_back(std::move(entry.second.definition));
+    return true;
   });
   for (const std::string& name : names) {
     const auto known = definitions_.find({name, {}});
@@ -74,7 +79,7 @@ void Library::readAhead(const std::vector<std::string>& names) {
     else
       ahead_.try_emplace(name);
   }
-  if (!aheadReader_.joinable() && !ahead_.empty())
+  if (!aheadReader_.joinable() && !(ahead_.empty() && unwanted_.empty()))
     aheadReader_ = std::jthread([this](const std::stop_token& stop) { readAheadUntil(stop); });
   lock.unlock();
   aheadChanged_.notify_all();
@@ -100,7 +105,15 @@ void Library::readAheadUntil(const std::stop_token& stop) {
     return std::ranges::find(ahead_, Waiting, [](const auto& entry) { return entry.second.state; });
   };
   std::unique_lock lock(mutex_);
-  while (aheadChanged_.wait(lock, stop, [&] { return waiting() != ahead_.end(); })) {
+  while (aheadChanged_.wait(lock, stop,
+                            [&] { return !unwanted_.empty() || waiting() != ahead_.end(); })) {
+    if (!unwanted_.empty()) {
+      std::vector<Definition> unwanted = std::exchange(unwanted_, {});
+      lock.unlock();
+      unwanted.clear();
+      lock.lock();
+      continue;
+    }
     const auto next = waiting();
     const std::string name = next->first;
     next->second.state = Reading;

@@ -71,6 +71,9 @@ class Library {
   std::map<std::string, std::shared_ptr<const Picture>> pictures_;
   std::map<Key, std::weak_ptr<const ClipDefinition>> definitions_;
   std::map<std::string, Ahead> ahead_;
+  // What was read ahead in vain, for the other thread to let go of: taking a screen apart takes
+  // a while.
+  std::vector<Definition> unwanted_;
   std::condition_variable_any aheadChanged_;
   // Made on the first read ahead; goes first, while all that it reads into is still there.
   std::jthread aheadReader_;
