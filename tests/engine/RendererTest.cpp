@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
+#include <tuple>
 
 #include "engine/draw/Fingerprint.h"
 #include "engine/draw/Renderer.h"
@@ -156,7 +156,7 @@ TEST_F(RendererTest, AShadowFallsApartFromItsPictureAndIsRepaintedWholeBandByBan
   }
 }
 
-TEST_F(RendererTest, TheStagesPrintKeepsUpWithTheTreeAsItsShapeChanges) {
+TEST_F(RendererTest, TheStagesPrintSeesEveryChangeThatShowsAndNoneThatDoesNot) {
   Clip& clip = show(R"(<clip id="main" frames="3">
       <group name="a" x="10"><box name="b" w="9" h="9"/><group name="c"><box w="5" h="5"/></group></group>
       <box name="d" on="2-" w="4" h="4"/>
@@ -164,30 +164,30 @@ TEST_F(RendererTest, TheStagesPrintKeepsUpWithTheTreeAsItsShapeChanges) {
     </clip>)");
   Node& a = clip.child("a");
   const auto c = a.child("c").shared_from_this();
-  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-      {"nothing", [] {}},
-      {"a field deep down", [&] { c->x = 3; }},
-      {"a hidden group", [&] { a.visible = false; }},
-      {"a change under it", [&] { a.child("b").alpha = 0.5; }},
-      {"it shows again", [&] { a.visible = true; }},
-      {"a raise", [&] { a.raise(); }},
-      {"a frame that brings a node", [&] { clip.gotoAndStop(2); }},
-      {"a node that leaves", [&] { c->removeFromParent(); }},
-      {"it comes back elsewhere", [&] { clip.clip("e").addChild(c); }},
-      {"a frame within it", [&] { clip.clip("e").gotoAndStop(2); }},
-      {"the tree taken down", [&] { stage->removeChildren(); }},
-  };
   StagePrint print;
-  const std::uint64_t unturned = print.of(*stage);
-  clip.clip("e").disguise.pivot = {2, 2};
-  EXPECT_NE(print.of(*stage), unturned) << "a disguise's pivot";
-  std::set<std::uint64_t> seen;
-  for (const auto& [change, make] : changes) {
+  EXPECT_TRUE(print.changed(*stage)) << "the first look";
+  const std::vector<std::tuple<std::string, bool, std::function<void()>>> changes = {
+      {"nothing", false, [] {}},
+      {"a field deep down", true, [&] { c->x = 3; }},
+      {"a disguise's pivot", true, [&] { clip.clip("e").disguise.pivot.y = 2; }},
+      {"a hidden group", true, [&] { a.visible = false; }},
+      {"a change under it", false, [&] { a.child("b").alpha = 0.5; }},
+      {"a change after it", true, [&] { clip.clip("e").y = 4; }},
+      {"it shows again", true, [&] { a.visible = true; }},
+      {"two changes at once", true, [&] { c->y = 1, clip.clip("e").alpha = 0.5; }},
+      {"a raise", true, [&] { a.raise(); }},
+      {"a frame that brings a node", true, [&] { clip.gotoAndStop(2); }},
+      {"a node that leaves", true, [&] { c->removeFromParent(); }},
+      {"it comes back elsewhere", true, [&] { clip.clip("e").addChild(c); }},
+      {"a frame within it", true, [&] { clip.clip("e").gotoAndStop(2); }},
+      {"forgotten", true, [&] { print.forget(); }},
+      {"the tree taken down", true, [&] { stage->removeChildren(); }},
+  };
+  for (const auto& [change, shows, make] : changes) {
     make();
-    EXPECT_EQ(print.of(*stage), Fingerprint(*stage).content) << "after " << change;
-    seen.insert(print.of(*stage));
+    EXPECT_EQ(print.changed(*stage), shows) << change;
+    EXPECT_FALSE(print.changed(*stage)) << "once more after " << change;
   }
-  EXPECT_GE(seen.size(), changes.size() - 2);
 }
 
 TEST_F(RendererTest, ATurnedPictureLooksLikeOneDrawnThatWay) {

@@ -1,6 +1,7 @@
 // Sums up all that the picture within a node depends on, far faster than it can be drawn.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,22 +20,31 @@ struct Fingerprint {
   void addChildrenOf(const Node& node);
 };
 
-// The same content, found on every frame. For a stage it keeps the order of the tree between
-// changes of its shape, so that a frame reads only the nodes themselves, and reads them ahead.
+// Finds out on every frame whether the same content has changed since it last looked. For a stage
+// it keeps the order of the tree, and what each node showed, between changes of the tree's shape,
+// so that a frame at rest only reads the nodes and compares, reading them ahead.
 class StagePrint {
  public:
-  std::uint64_t of(const Node& root);
+  // True the first time, and whenever the tree's shape has changed.
+  bool changed(const Node& root);
+  // The next look finds a change, whatever there is.
+  void forget() { shape_ = 0; }
+
+  // A node's own part of the content, as it was last seen.
+  struct Seen {
+    std::array<std::uint64_t, 20> bits;
+  };
 
  private:
   struct Entry {
     const Node* node;
     std::uint32_t after;  // the entry that follows the node's own subtree
-    std::uint32_t children;
   };
 
   void add(const Node& node);
 
   std::vector<Entry> order_;
+  std::vector<Seen> seen_;
   std::uint64_t shape_ = 0;
 };
 

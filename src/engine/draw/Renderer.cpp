@@ -61,15 +61,14 @@ void Renderer::setTarget(Bitmap target) {
 
 std::vector<Rect> Renderer::draw(const Node& stage) {
   if (target_.empty()) return {};
-  const std::uint64_t print = print_.of(stage);
-  if (std::exchange(fingerprint_, print) == print && !stale_ && !shown_.provisional()) return {};
+  if (!print_.changed(stage) && !stale_ && !shown_.provisional()) return {};
 
   DrawList list(stage, view_, areaOf(target_), rasters_, &shown_);
   prepareAhead();
   auto changes = stale_ ? std::vector{areaOf(target_)} : list.changesSince(shown_);
   if (putOff(list, changes)) {
     rasters_.trim();
-    fingerprint_ = 0;
+    print_.forget();
     return {};
   }
   stale_ = false;

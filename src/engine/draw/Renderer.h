@@ -41,7 +41,6 @@ class Renderer {
   Matrix view_;
   DrawList shown_;
   StagePrint print_;
-  std::uint64_t fingerprint_ = 0;
   bool stale_ = true;
   std::chrono::milliseconds patience_{0};
   std::optional<std::chrono::steady_clock::time_point> putOffSince_;
