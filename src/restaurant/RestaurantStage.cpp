@@ -1,6 +1,7 @@
 #include "restaurant/RestaurantStage.h"
 
 #include "engine/ContentError.h"
+#include "engine/Filters.h"
 #include "restaurant/steps/StepKinds.h"
 #include "shell/GameRoot.h"
 #include "shell/TapCue.h"
@@ -182,7 +183,20 @@ void RestaurantStage::layWay() {
            ontoMeant ? kOntoMeant : DottedWay::kShort);
 }
 
+void RestaurantStage::ringToTake(Node& thing) {
+  static const auto kRing = std::make_shared<const Filters>(
+      Filters{.glow = Glow{.colour = Colour{0xFFA81F}, .radius = 12}});
+  if (thing.find("spot") || thing.find("wanted")) return;
+  unringed_ = thing.filters;
+  thing.filters = kRing;
+  ringed_ = &thing;
+}
+
 void RestaurantStage::hideWay() {
+  if (ringed_) {
+    ringed_->filters = std::move(unringed_);
+    ringed_ = nullptr;
+  }
   if (!wayFrom_) return;
   wayFrom_ = wayTo_ = nullptr;
   scope.unlisten(root.stage, event::kTick, DottedWay::kName);
@@ -250,6 +264,7 @@ void RestaurantStage::offer(const Item& item, Point target, Aim aim,
     showWay(offered, *aim.meant, true);
   else if (aim.onto)
     showWay(offered, *aim.onto);
+  ringToTake(offered);
   onNextPress(offered, [this, &offered, item, target, aim, released = std::move(released)] {
     sound("btns");
     hintAt(target, aim);

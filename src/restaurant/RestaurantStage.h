@@ -72,6 +72,11 @@ class RestaurantStage {
   void showWay(const Node& thing, const Node& to, bool toOrigin = false,
                std::vector<Rect> clearOf = {});
 
+  // Until it is picked up, or the next hint shows, the thing is ringed with light, as the good
+  // asked for in a shop is: "take this", where an arrow alone might as well mean "put it here".
+  // Not where it marks a piece of itself to take, which the hint rings, or stands out already.
+  void ringToTake(Node& thing);
+
   // Presses count only while nothing is carried. A node has one such handler at most.
   void onPress(Node& node, Action action);
   void onNextPress(Node& node, Action action);
@@ -122,6 +127,8 @@ class RestaurantStage {
   const Node* wayTo_ = nullptr;
   bool wayToOrigin_ = false;
   std::vector<Rect> wayClearOf_;
+  Node* ringed_ = nullptr;
+  std::shared_ptr<const Filters> unringed_;
 };
 
 }  // namespace tovila

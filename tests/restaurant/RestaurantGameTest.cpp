@@ -275,6 +275,30 @@ TEST_F(Restaurant, AnOfferShowsTheWayUntilTheThingIsInTheHand) {
   }
 }
 
+// What is offered is ringed with light, as a shop's wanted good, until it is in the hand; a
+// container that marks the piece to take is not, as the hint rings that piece.
+TEST_F(Restaurant, WhatIsToBeTakenIsRingedUntilItIsInTheHand) {
+  struct Case {
+    const char* stage;
+    int moves;
+    const char* item;
+    bool ringed;
+  };
+  for (const Case& offer : {Case{"bg6", 12, "item3", true}, Case{"bg9", 0, "item1", false},
+                            Case{"bg4", 0, "item1", true}}) {
+    SCOPED_TRACE(offer.stage);
+    startAt(offer.stage);
+    moves(offer.moves);
+    Node& item = offered(offer.item);
+    ASSERT_EQ(item.find("spot") == nullptr, offer.ringed);
+    EXPECT_EQ(item.filters && item.filters->glow, offer.ringed);
+    player.pressOn(item);
+    ASSERT_TRUE(carried());
+    EXPECT_FALSE(item.filters && item.filters->glow);
+    player.release();
+  }
+}
+
 // Where one thing takes what is carried, the way's head lies on it, not short of it in the air: the
 // customer's hand that takes the bill, the mouth of the cup among the sticks where the
 // marshmallows heap.

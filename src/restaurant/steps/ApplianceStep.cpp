@@ -83,6 +83,7 @@ void ApplianceStep::startfun() {
   raw_.child("sh").visible = true;
   stage.hintOver(raw_, stage.row.offerHeight);
   stage.showWay(raw_, ovan_.child("bowlhit"));
+  stage.ringToTake(raw_);
   stage.onNextPress(raw_, [this] {
     stage.hintAt(ovan_.position() + kInsideHint, {&ovan_.child("bowlhit")});
     stage.carry(raw_, [this] { dropRaw(); });
@@ -103,6 +104,7 @@ void ApplianceStep::startfun1() {
   Node& inside = ovan_.child("item2");
   stage.hintAt(ovan_.position() + hints().finished, {.onto = &inside});
   stage.showWay(inside, place_);
+  stage.ringToTake(inside);
   stage.onNextPress(inside, [this, &inside] {
     Node& carried = isOven() ? inside : stage.clip("onk");
     inside.visible = false;
