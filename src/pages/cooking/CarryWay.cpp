@@ -14,15 +14,46 @@ Rect boxOf(const Node& node) {
   return node.stageBounds();
 }
 
+// Where the hint's arrow points, and which way, as it stands still: its picture bobs over it.
+struct Tip {
+  Point at, ahead;  // `ahead` of length 1
+};
+std::optional<Tip> tipOf(const Node& node) {
+  for (const auto& child : node.children()) {
+    if (!child->visible || child->isMask) continue;
+    if (child->ridesOverCarried) {
+      const Matrix holder = node.toStage();
+      const Point at = holder.apply(Point{});
+      return Tip{at, (holder.apply(Point{0, 1}) - at) * (1 / holder.scaleY())};
+    }
+    if (auto tip = tipOf(*child)) return tip;
+  }
+  return std::nullopt;
+}
+
+// What lies under the tip of an arrow, the way that it points.
+Rect underTip(const Tip& tip) {
+  const double half = DottedWay::around(tip.at).height / 2;
+  return DottedWay::around(tip.at + tip.ahead * half);
+}
+
 // Where the way leaves what is pressed: round the spot that the arrow points at, which is the
 // origin of a zone group's second zone, so that the way starts where the arrow does and not at the
 // far side of a wide zone. An arrow that comes in from the side onto a handle points at the edge
 // of the thing's own zone, the first, where the way would set out from the air beside the handle:
-// it leaves the rest of the thing instead.
-Rect startOf(const Node& pressed) {
+// it leaves the rest of the thing instead. One that comes down onto the top of a low thing, as a
+// mixer lying on the counter, points at the air over it: the way leaves what lies under the tip,
+// and so it does from a prop that is pressed itself, which would else have it set out from the
+// side of all it covers, the air over a mixer's beaters.
+Rect startOf(const Node& pressed, const std::optional<Tip>& tip = std::nullopt) {
   constexpr double kEdge = 20;
   const auto& zones = pressed.children();
-  if (zones.size() < 2 || !pressed.drawnBounds().empty()) return boxOf(pressed);
+  if (!pressed.drawnBounds().empty()) {
+    const Rect box = boxOf(pressed);
+    if (!tip || !box.contains(tip->at)) return box;
+    return underTip(*tip);
+  }
+  if (zones.size() < 2) return boxOf(pressed);
   const Point spot = zones[1]->toStage().apply(Point{});
   const Rect around = DottedWay::around(spot);
   Rect thing = zones[0]->stageBounds();
@@ -32,7 +63,7 @@ Rect startOf(const Node& pressed) {
     thing.width = thing.right() - around.right();
     thing.x = around.right();
   } else {
-    return around;
+    return spot.y < thing.y + around.height / 2 ? underTip({spot, {0, 1}}) : around;
   }
   return thing.empty() ? around : thing;
 }
@@ -147,12 +178,12 @@ std::optional<Rect> CarryWay::zoneOf(const Target& target) const {
 void CarryWay::follow() {
   const auto pressed = pressed_.lock();
   if (!pressed || !pressed->shown()) return way_.clear();
-  const Rect from = startOf(*pressed);
+  Clip& hints = kitchen_.hints();
+  const Rect from = startOf(*pressed, tipOf(hints));
   const std::optional<Rect> zone = targetIsProp_ ? std::nullopt : zoneOf(*target_);
   targetIsProp_ = !zone;
   const Rect to = zone ? *zone : placeOf(kitchen_.node(target_->name));
   if (to.empty()) return way_.clear();
-  Clip& hints = kitchen_.hints();
   std::vector<Rect> obstacles{frontOf(hints)};
   if (!kitchen_.parts.cook.empty())
     obstacles.push_back(DottedWay::headOf(kitchen_.node(kitchen_.parts.cook)));

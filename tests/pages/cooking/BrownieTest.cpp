@@ -1,4 +1,9 @@
+#include <cmath>
+
 #include "CookingRun.h"
+#include "pages/cooking/CarryWay.h"
+#include "playthrough/screens/CookingSigns.h"
+#include "support/WayHead.h"
 
 namespace tovila::cooking {
 namespace {
@@ -40,6 +45,27 @@ TEST_F(BrownieTest, WhatIsTakenOutOfAPropGoesBackInOnAMiss) {
   }
   cookToTheEnd();
   EXPECT_EQ(steps, playingOrder());
+}
+
+// The mixer lies with its beaters towards the bowl: its way sets out from under the arrow on its
+// handle, and not from the air over the beaters' ends.
+TEST_F(BrownieTest, TheMixersWayStartsOnTheMixerUnderItsArrow) {
+  cookUntil("funFF15");
+  while (!player.root().dragMc.idle())
+    ASSERT_TRUE(cook.act()) << "the last good goes into the bowl";
+  const Node* way = nullptr;
+  for (int waits = 0; !way && waits < 60; ++waits) {
+    player.wait(100ms);
+    if (lastStep() == "funFF17") way = player.shown(CarryWay::kName);
+  }
+  ASSERT_NE(way, nullptr);
+  const std::vector<Point> beads = wayBeads(*way);
+  ASSERT_FALSE(beads.empty());
+  const Point tip = hintArrowOn(player.screen())->tip;
+  const Point first = beads.front();
+  EXPECT_LT(std::hypot(first.x - tip.x, first.y - tip.y), 80) << "beside the arrow, on the handle";
+  EXPECT_GT(first.x, player.screen().findDeep("item7")->drawnBounds().x)
+      << "not beyond the beaters";
 }
 
 }  // namespace
