@@ -113,7 +113,15 @@ void Recorder::measure(const Action& work, bool endsFrame) {
   if (endsFrame && options_.bench) game_->renderer().draw(game_->stage());
   frameTime_ += Stopwatch::now() - start;
   if (!endsFrame) return;
-  if (options_.bench) frameTimes_.push_back(millisOf(std::exchange(frameTime_, {})));
+  if (options_.bench) {
+    const double millis = millisOf(std::exchange(frameTime_, {}));
+    frameTimes_.push_back(millis);
+    if (millis > worstMillis_) {
+      worstMillis_ = millis;
+      worstFrame_ =
+          std::to_string(game_->stage().clock().now().count()) + ':' + game_->root().currentLabel();
+    }
+  }
   if (!options_.shots.empty()) shootAnimations(game_->root().screen().view());
 }
 
@@ -166,7 +174,8 @@ std::string Recorder::benchLine() const {
   line << std::fixed << std::setprecision(3) << "blit_ms=" << blitMillis()
        << " p50_ms=" << percentile(frameTimes_, 0.5) << " p99_ms=" << percentile(frameTimes_, 0.99)
        << " max_ms=" << percentile(frameTimes_, 1) << std::setprecision(1)
-       << " peak_mib=" << static_cast<double>(usage.ru_maxrss) / 1024;
+       << " peak_mib=" << static_cast<double>(usage.ru_maxrss) / 1024
+       << " worst_at=" << worstFrame_;
   return line.str();
 }
 

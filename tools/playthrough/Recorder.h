@@ -55,6 +55,9 @@ class Recorder {
   std::map<std::uint64_t, std::uint64_t> middles_;
   Stopwatch::duration frameTime_{};
   std::vector<double> frameTimes_;
+  // The game time and the screen at the end of the slowest frame, as "125266:page21".
+  std::string worstFrame_;
+  double worstMillis_ = 0;
 };
 
 }  // namespace tovila

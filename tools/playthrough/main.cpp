@@ -14,7 +14,7 @@ constexpr const char* kUsage = R"(usage: tovila-playthrough --recipe N [options]
   --trace FILE      one line an event: <ms> <kind> <value>
   --shots DIR       a PNG at every prompt and in the middle of every animation
   --clumsy SEED     make mistakes between the right actions
-  --bench           draw every frame and print the times
+  --bench           draw every frame and print the times, and where the slowest was
   --size WxH        the size of the shots and of the frames drawn (1280x720)
   --set KEY=VALUE   change a setting
   --screen LABEL    while working on one screen: start there and play only that
