@@ -1,7 +1,6 @@
 #include "restaurant/RestaurantStage.h"
 
 #include "engine/ContentError.h"
-#include "engine/Filters.h"
 #include "restaurant/steps/StepKinds.h"
 #include "shell/GameRoot.h"
 #include "shell/TapCue.h"
@@ -184,19 +183,11 @@ void RestaurantStage::layWay() {
 }
 
 void RestaurantStage::ringToTake(Node& thing) {
-  static const auto kRing = std::make_shared<const Filters>(
-      Filters{.glow = Glow{.colour = Colour{0xFFA81F}, .radius = 12}});
-  if (thing.find("spot") || thing.find("wanted")) return;
-  unringed_ = thing.filters;
-  thing.filters = kRing;
-  ringed_ = &thing;
+  if (!thing.find("spot") && !thing.find("wanted")) take_.ring(thing);
 }
 
 void RestaurantStage::hideWay() {
-  if (ringed_) {
-    ringed_->filters = std::move(unringed_);
-    ringed_ = nullptr;
-  }
+  take_.clear();
   if (!wayFrom_) return;
   wayFrom_ = wayTo_ = nullptr;
   scope.unlisten(root.stage, event::kTick, DottedWay::kName);

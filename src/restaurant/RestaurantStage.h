@@ -10,6 +10,7 @@
 #include "restaurant/StageTable.h"
 #include "shell/DottedWay.h"
 #include "shell/Lift.h"
+#include "shell/TakeRing.h"
 
 namespace tovila {
 
@@ -72,9 +73,8 @@ class RestaurantStage {
   void showWay(const Node& thing, const Node& to, bool toOrigin = false,
                std::vector<Rect> clearOf = {});
 
-  // Until it is picked up, or the next hint shows, the thing is ringed with light, as the good
-  // asked for in a shop is: "take this", where an arrow alone might as well mean "put it here".
-  // Not where it marks a piece of itself to take, which the hint rings, or stands out already.
+  // Until it is picked up, or the next hint shows, the thing is ringed with light (`TakeRing`);
+  // not where it marks a piece of itself to take, which the hint rings, or stands out already.
   void ringToTake(Node& thing);
 
   // Presses count only while nothing is carried. A node has one such handler at most.
@@ -127,8 +127,7 @@ class RestaurantStage {
   const Node* wayTo_ = nullptr;
   bool wayToOrigin_ = false;
   std::vector<Rect> wayClearOf_;
-  Node* ringed_ = nullptr;
-  std::shared_ptr<const Filters> unringed_;
+  TakeRing take_;
 };
 
 }  // namespace tovila

@@ -129,6 +129,30 @@ void besideOf(const Node& node, Point from, Point to, const std::vector<const No
 
 void CarryWay::show(const Node& pressed, const DragStep& drop) {
   show(pressed, Target{kitchen_.parts.hints, drop.hint, drop.target, false, true});
+  if (Node* prop = propOf(pressed)) ring_.ring(*prop);
+}
+
+// The prop that is pressed, or that the hint's zone covers: the one whose picture lies where the
+// zone does, as a zone that covers a thing takes its bounds.
+Node* CarryWay::propOf(const Node& pressed) const {
+  constexpr double kSame = 0.8;  // of the two together, what both cover
+  if (kitchen_.parts.props.empty()) return nullptr;
+  const Rect zone = boxOf(pressed);
+  const auto area = [](const Rect& box) { return box.empty() ? 0 : box.width * box.height; };
+  Node* best = nullptr;
+  double most = kSame;
+  for (const auto& prop : kitchen_.node(kitchen_.parts.props).children()) {
+    if (prop.get() == &pressed) return prop.get();
+    if (!prop->visible) continue;
+    const Rect box = prop->drawnBounds();
+    const double both = area(box.intersected(zone));
+    const double share = both / (area(box) + area(zone) - both);
+    if (both > 0 && share > most) {
+      best = prop.get();
+      most = share;
+    }
+  }
+  return best;
 }
 
 // A stroke's zones lie round the middle of its beads, the origin of the group that holds them;
@@ -151,6 +175,7 @@ void CarryWay::show(const Node& pressed, Target target) {
 }
 
 void CarryWay::hide() {
+  ring_.clear();
   if (!target_) return;
   pressed_.reset();
   target_.reset();

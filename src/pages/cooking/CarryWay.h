@@ -1,11 +1,12 @@
 // While a cooking prompt asks for a thing to be picked up and nothing is in the hand yet, the
 // dotted way runs from the thing to where it will be dropped: a zone of the drop's hint frame or
-// a prop. A tool taken up for a stroke is carried to its work too: the way runs to the middle of
-// the stroke it will make.
+// a prop; and the thing, where it is a prop, is ringed with light to take. A tool taken up for a
+// stroke is carried to its work too: the way runs to the middle of the stroke it will make.
 #pragma once
 
 #include "pages/cooking/Kitchen.h"
 #include "shell/DottedWay.h"
+#include "shell/TakeRing.h"
 
 namespace tovila::cooking {
 
@@ -35,6 +36,7 @@ class CarryWay {
   };
 
   void show(const Node& pressed, Target target);
+  Node* propOf(const Node& pressed) const;
   void follow();
   std::optional<Rect> zoneOf(const Target& target) const;
 
@@ -43,6 +45,7 @@ class CarryWay {
   std::optional<Target> target_;
   bool targetIsProp_ = false;  // rather than a zone of a cue's frame
   DottedWay way_;
+  TakeRing ring_;
 };
 
 }  // namespace tovila::cooking

@@ -78,6 +78,25 @@ TEST_F(StepChainTest, AMissPutsTheItemBackAndTheStepWaitsAgain) {
   EXPECT_FALSE(praising()) << "misses do not count";
 }
 
+void collectRinged(const Node& node, std::vector<const Node*>& ringed) {
+  if (node.filters && node.filters->glow) ringed.push_back(&node);
+  for (const auto& child : node.children()) collectRinged(*child, ringed);
+}
+
+// The prop that the prompt's zone covers is ringed with light until it is picked up: "take this".
+TEST_F(StepChainTest, WhatIsToBeTakenIsRingedUntilItIsInTheHand) {
+  start(step("asks").prompt(2, "hitMc1").carry(2).dropOn(3, "hitMc2").onMiss().then(10ms, "after"));
+  std::vector<const Node*> before;
+  collectRinged(page->view(), before);
+  const Point pressed = middleOf("hitMc1");
+  player.pressOn(*player.shown("hitMc1"));
+  std::vector<const Node*> after;
+  collectRinged(page->view(), after);
+  std::erase_if(before, [&](const Node* node) { return std::ranges::count(after, node) > 0; });
+  ASSERT_EQ(before.size(), 1U);
+  EXPECT_TRUE(before.front()->drawnBounds().contains(pressed));
+}
+
 // While nothing is in the hand, a dotted way leads from what the prompt presses towards where
 // the drop's zone will be; it goes with the pick, and comes back with a miss.
 TEST_F(StepChainTest, ACarryPromptShowsTheWayUntilTheItemIsInTheHand) {
