@@ -58,8 +58,8 @@ class RestaurantStage {
   void hintAt(Point spot, Aim aim = {});
   // The same for a hint that waits for a tap on what it points at.
   void hintTap(Point spot, Aim aim = {});
-  // The arrow comes onto `tip` turned by `turn` from straight down: 180 comes up from below, onto
-  // a handle that has knobs and dials over it; -90 comes in from the left, pushing a door shut.
+  // The arrow comes onto `tip` turned by `turn` from straight down: 0 comes straight down onto it;
+  // -90 comes in from the left, pushing a door shut.
   void hintTapFrom(Point tip, double turn);
   // The same for a hint that waits for a drop: onto a hand held out beside a face, from aside.
   void hintFrom(Point tip, double turn);

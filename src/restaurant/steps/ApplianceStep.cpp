@@ -14,8 +14,8 @@ constexpr double kLiftedGrowth = 0.4;
 }  // namespace
 
 const ApplianceStep::Hints& ApplianceStep::hints() const {
-  static constexpr Hints kOven{{-80, -170}, {-300, -150}, {0, -150}, {1103, 456}, 180};
-  static constexpr Hints kFridge{{50, -50}, {-262, -27}, {0, -50}, {594, 480}, 0, -90};
+  static constexpr Hints kOven{{-100, -170}, {-300, -150}, {0, -150}, {1103, 456}, 0.0};
+  static constexpr Hints kFridge{{50, -50}, {-262, -27}, {0, -50}, {594, 480}, {}, -90.0};
   return isOven() ? kOven : kFridge;
 }
 
@@ -53,13 +53,13 @@ void ApplianceStep::twenf() {
 }
 
 // Without a door to ring, the hint only waits over where the door will be.
-void ApplianceStep::pointAtDoor(const Node* door, Point hint, double turn) {
-  if (turn != 0) return stage.hintTapFrom(ovan_.position() + hint, turn);
+void ApplianceStep::pointAtDoor(const Node* door, Point hint, std::optional<double> turn) {
+  if (turn) return stage.hintTapFrom(ovan_.position() + hint, *turn);
   if (door) return stage.hintTap(ovan_.position() + hint, {door});
   stage.hintAt(ovan_.position() + hint);
 }
 
-void ApplianceStep::armDoor(std::string_view zone, Point hint, double turn) {
+void ApplianceStep::armDoor(std::string_view zone, Point hint, std::optional<double> turn) {
   Node& door = ovan_.child(zone);
   pointAtDoor(&door, hint, turn);
   stage.onNextPress(door, [this] {

@@ -2,6 +2,8 @@
 // plays from one stop to the next and calls back, and each call arms the one thing to do next.
 #pragma once
 
+#include <optional>
+
 #include "restaurant/Step.h"
 
 namespace tovila {
@@ -18,19 +20,20 @@ class ApplianceStep : public StepOf<Appliance> {
     Point openDoor;
     Point finished;
     Point placeOnStage;
-    // Where these are not 0, the arrow's tip is at the door's hint and the arrow is turned: the
-    // oven's shut door is pointed at from below, on its handle, clear of the clock over it; the
-    // fridge's open door from the side, on its free edge, as the push that shuts it.
-    double shutTurn = 0;
-    double openTurn = 0;
+    // Where these are set, the arrow's tip is at the door's hint, turned by so much: the oven's
+    // shut door has it straight down onto the end of its handle, between the dial and the clock
+    // over it, as every other tap in the restaurants; the fridge's open door has it from the
+    // side, on its free edge, as the push that shuts it.
+    std::optional<double> shutTurn;
+    std::optional<double> openTurn;
   };
 
   bool isOven() const { return row.kind == Appliance::Kind::Oven; }
   const Hints& hints() const;
   void onCall(const std::string& family, Action action);
   void twenf();  // brings the appliance in
-  void pointAtDoor(const Node* door, Point hint, double turn);
-  void armDoor(std::string_view zone, Point hint, double turn);
+  void pointAtDoor(const Node* door, Point hint, std::optional<double> turn);
+  void armDoor(std::string_view zone, Point hint, std::optional<double> turn);
   void armKnob(std::string_view zone, int knobFrame, Action then);
   void startfun();  // offers the raw item
   void dropRaw();
