@@ -318,24 +318,55 @@ std::optional<Point> onTop(const DropSpot& drop, const Rect& dessert, const Topp
   return best.spot;
 }
 
-// A layer drawn behind the whole dessert, where it would show at the front.
+// A layer drawn behind the whole dessert, where it shows from under it: on its rim, the tip and
+// the arrow's head as clear of the dessert and of what stands on the layer as they can be, so
+// that the arrow points at the plate and not at the foot of the cake.
 std::optional<Point> under(const DropSpot& drop, const Rect& dessert, const Toppings& toppings) {
   if (underneath(drop) != &drop.layer) return {};
   const auto shown = Clip::make(drop.layer.sharedDefinition(), drop.topping);
   const Cover lands(*shown, drop.layer.toStage());
   const std::vector<Cover> over = above(drop.layer);
+  std::unordered_map<std::int64_t, bool> known;
+  const auto hidden = [&](Point q) {
+    const std::int64_t key = std::llround(q.x) * 65536 + std::llround(q.y);
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    return known[key] = std::ranges::any_of(over, [q](const Cover& cover) { return cover(q); });
+  };
+  // The share of the points about the tip, and of the head all the way up and down its bob, that
+  // the dessert hides.
+  const auto aroundTip = [&](Point p) {
+    constexpr std::array<Point, 8> kAround{
+        {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+    int covered = 0, count = 0;
+    for (int reach = 1; reach <= 3; ++reach)
+      for (const Point towards : kAround) {
+        covered += hidden(p + towards * (reach * kNear)) ? 1 : 0;
+        ++count;
+      }
+    return static_cast<double>(covered) / count;
+  };
+  const auto overHead = [&](Point p) {
+    constexpr double kHead = 48, kBob = 24;
+    int covered = 0, count = 0;
+    for (int bob = 0; bob * kNear <= kBob; ++bob)
+      for (int rise = 1; rise * kNear <= kHead; ++rise)
+        for (int across = -rise; across <= rise; across += std::max(1, rise)) {
+          covered += hidden({p.x + across * kNear, p.y - (bob + rise) * kNear}) ? 1 : 0;
+          ++count;
+        }
+    return static_cast<double>(covered) / count;
+  };
 
   const Rect area = lands.bounds().intersected(dessert);
   Best best;
   eachSpot(area, [&](Point p) {
-    if (!room(drop, dessert, p) || !lands(p)) return;
-    const auto hidden = [&](Point q) {
-      return std::ranges::any_of(over, [q](const Cover& cover) { return cover(q); });
-    };
-    // Best where it peeks out from under the front of the plate.
-    const bool rim = !hidden(p) && hidden({p.x, p.y - 2 * kNear});
-    best.offer(p, (rim ? kFree : 0) + toppings.clearance(p) - std::abs(p.x - area.centre().x) / 5 -
-                      (area.bottom() - p.y) / 4);
+    if (!room(drop, dessert, p) || !lands(p) || hidden(p)) return;
+    // Not at the plate's own edge, where the tip would seem to point at the table.
+    if (!lands({p.x - kNear, p.y}) || !lands({p.x + kNear, p.y}) || !lands({p.x, p.y + kNear}))
+      return;
+    best.offer(p, 2 * kFree * (1 - overHead(p)) + kFree * (1 - aroundTip(p)) +
+                      toppings.clearance(p) / 4 - std::abs(p.x - area.centre().x) / 10 -
+                      (area.bottom() - p.y) / 8);
   });
   return best.spot;
 }

@@ -18,8 +18,8 @@ struct DropSpot {
 };
 
 // On the stage. A layer drawn behind all the rest of the dessert, as a plate or a mat is, is
-// pointed at where it would show at the front; any other at the dessert's top, away from the
-// toppings on it.
+// pointed at on its rim where it shows, clear of the dessert; any other at the dessert's top, away
+// from the toppings on it.
 Point spotFor(const DropSpot& drop);
 
 }  // namespace tovila

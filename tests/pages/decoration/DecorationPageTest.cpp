@@ -156,11 +156,17 @@ TEST_F(Decorating, TheArrowPointsAtAFreeSpotOfTheDessertAndAMatUnderThePlate) {
   EXPECT_EQ(tip(), onTop);
   player.release();
 
-  // A mat goes under the plate, and there the arrow points, where it then shows.
+  // A mat goes under the plate, and there the arrow points, where it then shows, its tip clear of
+  // the plate and the slice, so that it is not taken for pointing at them.
   player.tap("butX1");
   player.pressOn(player.waitFor("ax1"));
   const Point under = tip();
   EXPECT_GT(under.y, middle.y);
+  for (const auto& above : dessert.children()) {
+    if (above->name == "dec1") continue;
+    for (const Point near : {Point{0, 0}, Point{0, -16}})
+      EXPECT_FALSE(above->covers(under + near)) << above->name << " " << near.x << "," << near.y;
+  }
   player.jumpTo(middle);
   player.release();
   EXPECT_TRUE(clip("ModelX1/dec1").covers(under));
