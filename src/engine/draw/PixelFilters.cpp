@@ -1,6 +1,7 @@
 #include "engine/draw/PixelFilters.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -26,7 +27,8 @@ std::uint32_t recoloured(std::uint32_t pixel, const ColourMatrix& matrix) {
 }
 
 // Blurs each row with a box, and turns rows into columns so that the next pass blurs those. The
-// mean is looked up, as dividing at every pixel took most of the time.
+// mean is looked up, as dividing at every pixel took most of the time, and a few rows are blurred
+// side by side, so that what they give each column is written together.
 std::vector<int> blurredAndTurned(const std::vector<int>& values, int width, int height,
                                   int radius) {
   const int span = 2 * radius + 1;
@@ -34,13 +36,24 @@ std::vector<int> blurredAndTurned(const std::vector<int>& values, int width, int
   for (std::size_t total = 0; total < mean.size(); ++total)
     mean[total] = static_cast<int>(total) / span;
   std::vector<int> turned(values.size());
-  for (int y = 0; y < height; ++y) {
-    const int* row = &values[static_cast<std::size_t>(y) * width];
-    const auto at = [&](int x) { return x >= 0 && x < width ? row[x] : 0; };
-    int total = 0;
-    for (int x = -radius; x < width; ++x) {
-      total += at(x + radius) - at(x - radius - 1);
-      if (x >= 0) turned[static_cast<std::size_t>(x) * height + y] = mean[total];
+  constexpr int kSideBySide = 8;
+  for (int top = 0; top < height; top += kSideBySide) {
+    const int rows = std::min(kSideBySide, height - top);
+    std::array<const int*, kSideBySide> row{};
+    std::array<int, kSideBySide> total{};
+    for (int r = 0; r < rows; ++r) {
+      row[r] = &values[static_cast<std::size_t>(top + r) * width];
+      for (int x = 0; x < std::min(radius, width); ++x) total[r] += row[r][x];
+    }
+    for (int x = 0; x < width; ++x) {
+      int* column = &turned[static_cast<std::size_t>(x) * height + top];
+      const bool enters = x + radius < width;
+      const bool leaves = x > radius;
+      for (int r = 0; r < rows; ++r) {
+        if (enters) total[r] += row[r][x + radius];
+        if (leaves) total[r] -= row[r][x - radius - 1];
+        column[r] = mean[total[r]];
+      }
     }
   }
   return turned;
@@ -52,8 +65,10 @@ std::vector<int> blurredAlpha(const Bitmap& picture, int radius, int passes) {
   const int height = picture.height();
   std::vector<int> alpha;
   alpha.reserve(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) alpha.push_back(static_cast<int>(picture.row(y)[x] >> 24));
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = picture.row(y);
+    for (int x = 0; x < width; ++x) alpha.push_back(static_cast<int>(row[x] >> 24));
+  }
   for (int pass = 0; pass < passes; ++pass)
     alpha = blurredAndTurned(blurredAndTurned(alpha, width, height, radius), height, width, radius);
   return alpha;
