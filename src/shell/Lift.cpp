@@ -40,12 +40,6 @@ void forEachRider(Node& node, bool hiddenToo, const Visit& visit) {
 
 }  // namespace
 
-void showInUse(Node& carried) {
-  constexpr int kInUse = 2;
-  if (Node* inUse = carried.findDeep("inUse"))
-    if (Clip* clip = inUse->asClip()) clip->gotoAndStop(kInUse);
-}
-
 Lift::Lift(Stage& stage, Library& library)
     : stage_(stage), shadow_(library.make("ui/carried:shadow")), scope_(stage) {
   shadow_->name = "heldShadow";

@@ -10,10 +10,6 @@
 
 namespace tovila {
 
-// A thing that is used otherwise than it stands, as a shaker that is turned over and shaken,
-// holds a clip `inUse` whose frame 2 shows it so; while it is in the hand, that is shown.
-void showInUse(Node& carried);
-
 class Lift {
  public:
   // How far the picture turns in the hand, in degrees clockwise, unless the thing says otherwise.

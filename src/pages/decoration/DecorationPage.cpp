@@ -8,7 +8,6 @@
 #include "pages/decoration/DropSpot.h"
 #include "pages/decoration/Lesson.h"
 #include "shell/GameRoot.h"
-#include "shell/Lift.h"
 
 namespace tovila {
 namespace {
@@ -151,9 +150,7 @@ void DecorationPage::pick(const Category& category, int topping, const Node& ite
   carried_ = &category;
   lesson_.visible = false;
   root.dragMc.carry(category.firstDragFrame + topping - 1);
-  Clip& sample = root.dragMc.clip().clip("sample");
-  sample.gotoAndStop(item.clip("sample").currentFrame());
-  showInUse(sample);
+  root.dragMc.clip().clip("sample").gotoAndStop(item.clip("sample").currentFrame());
   Clip& layer = layerOf(category);
   if (category.previews && layer.currentFrame() == kEmptyLayer)
     layer.gotoAndStop(kEmptyLayer + topping);

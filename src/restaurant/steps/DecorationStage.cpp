@@ -4,7 +4,6 @@
 
 #include "pages/decoration/Lesson.h"
 #include "shell/GameRoot.h"
-#include "shell/Lift.h"
 
 namespace tovila {
 namespace {
@@ -79,7 +78,6 @@ void DecorationStage::clickfun1(int category, int option) {
   stage.hintOver(cake_, cake_.y - top + kOverCake);
   stage.carry(topping,
               [this, &topping, category, option] { clickfunUP1(topping, category, option); });
-  showInUse(topping);
 }
 
 void DecorationStage::clickfunUP1(Clip& topping, int category, int option) {

@@ -118,19 +118,6 @@ TEST_F(Decorating, GlazeMustLandOnTheDoughnutsWhileOtherToppingsMayLandOnThePlat
   EXPECT_EQ(frame("plateMc/deco2"), 7);
 }
 
-// A shaker in the hand is turned over and shaken, to show how it is used; on its button it stands.
-TEST_F(Decorating, AShakerInTheHandIsTurnedOverWhileItsButtonStands) {
-  visit("page4");
-  player.tap("butM3");
-  player.pressOn(player.waitFor("cc1"));
-  Node* held = player.root().dragMc.clip().findDeep("inUse");
-  ASSERT_NE(held, nullptr);
-  EXPECT_EQ(held->asClip()->currentFrame(), 2);
-  Node* standing = player.waitFor("cc1").findDeep("inUse");
-  ASSERT_NE(standing, nullptr);
-  EXPECT_EQ(standing->asClip()->currentFrame(), 1);
-}
-
 TEST_F(Decorating, TheArrowPointsAtAFreeSpotOfTheDessertAndAMatUnderThePlate) {
   visit("page13");
   const Node& hint = clip("dropHint");
