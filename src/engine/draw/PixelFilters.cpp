@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace tovila {
@@ -29,24 +30,24 @@ std::uint32_t recoloured(std::uint32_t pixel, const ColourMatrix& matrix) {
 // Blurs each row with a box, and turns rows into columns so that the next pass blurs those. The
 // mean is looked up, as dividing at every pixel took most of the time, and a few rows are blurred
 // side by side, so that what they give each column is written together.
-std::vector<int> blurredAndTurned(const std::vector<int>& values, int width, int height,
-                                  int radius) {
+std::vector<std::uint8_t> blurredAndTurned(const std::vector<std::uint8_t>& values, int width,
+                                           int height, int radius) {
   const int span = 2 * radius + 1;
-  std::vector<int> mean(static_cast<std::size_t>(255 * span + 1));
+  std::vector<std::uint8_t> mean(static_cast<std::size_t>(255 * span + 1));
   for (std::size_t total = 0; total < mean.size(); ++total)
-    mean[total] = static_cast<int>(total) / span;
-  std::vector<int> turned(values.size());
+    mean[total] = static_cast<std::uint8_t>(total / span);
+  std::vector<std::uint8_t> turned(values.size());
   constexpr int kSideBySide = 8;
   for (int top = 0; top < height; top += kSideBySide) {
     const int rows = std::min(kSideBySide, height - top);
-    std::array<const int*, kSideBySide> row{};
+    std::array<const std::uint8_t*, kSideBySide> row{};
     std::array<int, kSideBySide> total{};
     for (int r = 0; r < rows; ++r) {
       row[r] = &values[static_cast<std::size_t>(top + r) * width];
       for (int x = 0; x < std::min(radius, width); ++x) total[r] += row[r][x];
     }
     for (int x = 0; x < width; ++x) {
-      int* column = &turned[static_cast<std::size_t>(x) * height + top];
+      std::uint8_t* column = &turned[static_cast<std::size_t>(x) * height + top];
       const bool enters = x + radius < width;
       const bool leaves = x > radius;
       for (int r = 0; r < rows; ++r) {
@@ -60,14 +61,14 @@ std::vector<int> blurredAndTurned(const std::vector<int>& values, int width, int
 }
 
 // The picture's alpha, blurred `passes` times over.
-std::vector<int> blurredAlpha(const Bitmap& picture, int radius, int passes) {
+std::vector<std::uint8_t> blurredAlpha(const Bitmap& picture, int radius, int passes) {
   const int width = picture.width();
   const int height = picture.height();
-  std::vector<int> alpha;
+  std::vector<std::uint8_t> alpha;
   alpha.reserve(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* row = picture.row(y);
-    for (int x = 0; x < width; ++x) alpha.push_back(static_cast<int>(row[x] >> 24));
+    for (int x = 0; x < width; ++x) alpha.push_back(static_cast<std::uint8_t>(row[x] >> 24));
   }
   for (int pass = 0; pass < passes; ++pass)
     alpha = blurredAndTurned(blurredAndTurned(alpha, width, height, radius), height, width, radius);
@@ -83,7 +84,7 @@ void addBehind(std::uint32_t& pixel, Colour colour, int cover) {
 
 void addGlow(const Bitmap& picture, const Glow& glow, double scale) {
   const int radius = std::max(1, static_cast<int>(glow.radius * scale / 2));
-  const std::vector<int> halo = blurredAlpha(picture, radius, 2);
+  const std::vector<std::uint8_t> halo = blurredAlpha(picture, radius, 2);
   for (int y = 0; y < picture.height(); ++y) {
     std::uint32_t* row = picture.row(y);
     for (int x = 0; x < picture.width(); ++x)
@@ -95,13 +96,13 @@ void addShadow(const Bitmap& picture, const Shadow& shadow, double scale) {
   const int width = picture.width();
   const int height = picture.height();
   const int radius = std::max(1, static_cast<int>(shadow.radius * scale / 2));
-  const std::vector<int> cast = blurredAlpha(picture, radius, 1);
+  const std::vector<std::uint8_t> cast = blurredAlpha(picture, radius, 1);
   const int dx = static_cast<int>(std::lround(shadow.dx * scale));
   const int dy = static_cast<int>(std::lround(shadow.dy * scale));
   const int strength = static_cast<int>(std::lround(std::clamp(shadow.alpha, 0.0, 1.0) * 256));
   for (int y = std::max(0, dy); y < std::min(height, height + dy); ++y) {
     std::uint32_t* row = picture.row(y);
-    const int* from = &cast[static_cast<std::size_t>(y - dy) * width];
+    const std::uint8_t* from = &cast[static_cast<std::size_t>(y - dy) * width];
     for (int x = std::max(0, dx); x < std::min(width, width + dx); ++x)
       if (from[x - dx] > 0) addBehind(row[x], shadow.colour, from[x - dx] * strength >> 8);
   }
